@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "analysis/TurbulentClosure.h"
 
 #include <cmath>

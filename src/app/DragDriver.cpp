@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/DragDriver.h"
 
 #include <cmath>

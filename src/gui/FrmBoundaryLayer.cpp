@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gui/FrmBoundaryLayer.h"
 
 #include <QCheckBox>

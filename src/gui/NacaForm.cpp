@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gui/NacaForm.h"
 
 #include <QGridLayout>

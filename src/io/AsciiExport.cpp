@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/AsciiExport.h"
 
 #include <algorithm>

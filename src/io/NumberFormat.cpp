@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "io/NumberFormat.h"
 
 #include <algorithm>
