@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pictures/QtPictures.h"
 
 #include <QGuiApplication>
