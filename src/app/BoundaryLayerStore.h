@@ -35,6 +35,7 @@ struct BlSurfaceSolution {
     double profileU(int i, int j) const { return ProfileU[(i - 1) * ProfilePoints + (j - 1)]; }
     // Skin friction: wall shear / (Ue^2 + 1e-07).
     double friction(int i) const { return WallShear[i] / (EdgeVelocity[i] * EdgeVelocity[i] + 1e-07); }
+    friend bool operator==(const BlSurfaceSolution&, const BlSurfaceSolution&) = default;
 };
 
 struct BoundaryLayerStore {
@@ -42,6 +43,7 @@ struct BoundaryLayerStore {
     BlSurfaceSolution Lower; // the first surface: outline points before the stagnation point
     BlSurfaceSolution Upper; // the second surface: from the stagnation point to the trailing edge
     std::string ResultLine;  // "CFD Boundary Layer Solution: Cl = ...  Cd = ..."
+    friend bool operator==(const BoundaryLayerStore&, const BoundaryLayerStore&) = default;
 };
 
 } // namespace ribcraft

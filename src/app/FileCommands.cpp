@@ -2,7 +2,10 @@
 #include "app/FileCommands.h"
 
 #include <algorithm>
+#include <charconv>
 #include <span>
+#include <sstream>
+#include <vector>
 
 #include "app/PolarSweep.h"
 #include "app/Recompute.h"
@@ -68,6 +71,32 @@ CommandResult AcceptAirfoilFile(SharedState& s, const Result<AirfoilFileData>& r
 bool FileSectionTaken(const SharedState& s, const std::string& path) {
     return s.RawAirfoilFlag == 1 && s.AirfoilFileName == path && s.NewFlag == 0 &&
            IsCurrent(s, s.Inputs.Stamps.Panel, PanelGroups);
+}
+
+std::string ViewDataTable(const SharedState& s) {
+    // Lines of numbers become tab-separated rows; headings stay as written.
+    std::istringstream in(AsciiFileText(s));
+    std::string out, line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::vector<std::string> cells;
+        bool numbers = true;
+        for (std::string f; fields >> f;) {
+            double value = 0;
+            const auto [end, error] = std::from_chars(f.data(), f.data() + f.size(), value);
+            numbers = numbers && error == std::errc() && end == f.data() + f.size();
+            cells.push_back(std::move(f));
+        }
+        if (!numbers || cells.empty()) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            out += line;
+        } else {
+            for (size_t i = 0; i < cells.size(); ++i)
+                out += (i ? "\t" : "") + cells[i];
+        }
+        out += '\n';
+    }
+    return out;
 }
 
 std::string AsciiFileText(const SharedState& s) {

@@ -29,6 +29,10 @@ bool FileSectionTaken(const SharedState& s, const std::string& path);
 
 // The text the Save command writes for the current view.
 std::string AsciiFileText(const SharedState& s);
+// The current view's data as the Save command writes it, with the fields of
+// each line separated by tabs, so that a spreadsheet pasted into puts each
+// number in its own cell.
+std::string ViewDataTable(const SharedState& s);
 // Writes the current view's data to ExportFileName (set to path first).
 CommandResult AsciiFile(SharedState& s, const std::string& path);
 

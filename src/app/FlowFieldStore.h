@@ -19,6 +19,7 @@ struct ContourSegments {
     std::vector<float> Levels;
     std::vector<int32_t> Counts;
     std::vector<float> X1, Y1, X2, Y2;
+    friend bool operator==(const ContourSegments&, const ContourSegments&) = default;
 };
 
 struct FlowFieldStore {
@@ -36,6 +37,7 @@ struct FlowFieldStore {
     float gridY(int k, int j) const { return GridY[static_cast<size_t>(cap::At2(k, j, cap::MeshI))]; }
     float cp(int k, int j) const { return CpField[static_cast<size_t>(cap::At2(k, j, cap::FieldI))]; }
     float psi(int k, int j) const { return PsiField[static_cast<size_t>(cap::At2(k, j, cap::FieldI))]; }
+    friend bool operator==(const FlowFieldStore&, const FlowFieldStore&) = default;
 };
 
 } // namespace ribcraft

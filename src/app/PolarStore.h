@@ -46,6 +46,7 @@ struct StoredPolar {
     std::vector<bool> Stalled = {};
     bool stalled(size_t row) const { return row < Stalled.size() && Stalled[row]; }
     int PolarPoints() const { return static_cast<int>(PolarData.size()); }
+    friend bool operator==(const StoredPolar&, const StoredPolar&) = default;
 };
 
 struct PolarStore {
@@ -57,6 +58,7 @@ struct PolarStore {
 
     std::vector<StoredPolar> Polars; // at most MaxPolars, capacity grown on use
     double CmQuarter = 0;            // quarter-chord moment of the last angle computed
+    friend bool operator==(const PolarStore&, const PolarStore&) = default;
 };
 
 } // namespace ribcraft

@@ -149,7 +149,7 @@ int FindPolar(const SharedState& s, const PolarKey& key) {
     return 0;
 }
 
-PolarOutcome Polar(SharedState& s) {
+PolarOutcome Polar(SharedState& s, WorkControl* control) {
     PolarOutcome out;
     auto& store = s.Polars.Polars;
     store.resize(ActivePolars(s).size()); // forget the polars a reset dropped
@@ -176,12 +176,21 @@ PolarOutcome Polar(SharedState& s) {
     s.SectionNumber = sectionNumber;
     const float remembered = s.Alpha;
     const int K = PolarStore::SweepSize;
-    bool ok = true;
-    for (int k = 1; k <= K && ok; ++k)
+    bool ok = true, cancelled = false;
+    for (int k = 1; k <= K && ok; ++k) {
+        if (control) {
+            control->progress(k - 1, K);
+            if ((cancelled = control->cancelled())) break;
+        }
         ok = sweepAngle(s, -20 + double(k - 1) / (K - 1) * 40, store.back());
+    }
+    if (control && !cancelled) control->progress(K, K);
     s.Alpha = remembered;
     s.NewFlag = 1; // the arrays hold the last angle: the next redraw solves the current one again
-    if (!ok) out.result = CommandResult::failure(ErrorKind::BoundaryLayerFailed, BlErrorMessage);
+    if (cancelled)
+        out.result = CommandResult::failure(ErrorKind::Cancelled, PolarCancelledMessage);
+    else if (!ok)
+        out.result = CommandResult::failure(ErrorKind::BoundaryLayerFailed, BlErrorMessage);
     return out;
 }
 

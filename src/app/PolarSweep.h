@@ -11,8 +11,11 @@
 
 #include "app/CommandResult.h"
 #include "app/SharedState.h"
+#include "app/WorkControl.h"
 
 namespace ribcraft {
+
+inline constexpr const char* PolarCancelledMessage = "The polar was cancelled: the stored polars are as before.";
 
 struct PolarOutcome {
     CommandResult result;
@@ -34,6 +37,9 @@ int FindPolar(const SharedState& s, const PolarKey& key);
 // TransitionPoint) and sets NewFlag so that the next redraw solves the current
 // angle again; Alpha is restored. On a fault the sweep stops with the
 // boundary-layer message and the polar keeps the points stored so far.
-PolarOutcome Polar(SharedState& s);
+// With a control, the sweep reports the angles done and stops before the next
+// angle once the control is cancelled (the result then says so; the caller
+// drops the copy it swept on).
+PolarOutcome Polar(SharedState& s, WorkControl* control = nullptr);
 
 } // namespace ribcraft

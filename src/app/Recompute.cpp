@@ -237,10 +237,10 @@ void FlowStep(SharedState& s, const ResultNeeds& needs, CommandResult& out) {
 
 // The polar of the current section; the sweep runs on a copy of the state,
 // so nothing of its angles is left in the shown solution.
-void PolarStep(SharedState& s, CommandResult& out) {
+void PolarStep(SharedState& s, CommandResult& out, WorkControl* control) {
     if (FindPolar(s, CurrentPolarKey(s)) != 0) return;
     SharedState work = s;
-    const PolarOutcome polar = Polar(work);
+    const PolarOutcome polar = Polar(work, control);
     s.Polars = std::move(work.Polars);
     s.PolarCount = work.PolarCount;
     if (!polar.result.ok()) {
@@ -322,7 +322,7 @@ ResultNeeds NeedsOfView(const SharedState& s) {
     return n;
 }
 
-CommandResult BringUpToDate(SharedState& s, const ResultNeeds& needs) {
+CommandResult BringUpToDate(SharedState& s, const ResultNeeds& needs, WorkControl* control) {
     NoteInputChanges(s);
     CommandResult out;
     PanelStep(s, out);
@@ -333,8 +333,79 @@ CommandResult BringUpToDate(SharedState& s, const ResultNeeds& needs) {
     DragStep(s, out);
     BoundaryLayerStep(s, needs.BoundaryLayer, out);
     FlowStep(s, needs, out);
-    if (needs.Polar) PolarStep(s, out);
+    if (needs.Polar) PolarStep(s, out, control);
     return out;
+}
+
+bool AnyLongNeed(const ResultNeeds& n) {
+    return n.BoundaryLayer || n.UserMesh || n.Contours != 0 || n.Polar;
+}
+
+CommandResult RecomputeShortPart(SharedState& s, ResultNeeds& pending) {
+    const ResultNeeds view = NeedsOfView(s);
+    // The update request is the long part's to answer.
+    const int request = s.BlUpdateRequest;
+    s.BlUpdateRequest = 0;
+    CommandResult r = BringUpToDate(s, ResultNeeds{});
+    SetPlotTitle(s);
+    s.Texts.LegendVisible = LegendVisible(s.VFlag);
+    pending = {};
+    if (!s.HaveSolution) return r; // nothing long can be computed, and the request is answered
+    s.BlUpdateRequest = request;
+    const ResultStamps& made = s.Inputs.Stamps;
+    pending.BoundaryLayer =
+        request == 1 || (view.BoundaryLayer &&
+                         (s.CompBlFlag == 1 || !s.Bl.Solved || !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)));
+    pending.UserMesh = view.UserMesh && (s.NewGrid == 1 || !IsCurrent(s, made.UserMesh, UserMeshGroups));
+    if (view.Contours != 0 && (!IsCurrent(s, made.FlowField, FlowFieldGroups) || s.Flow.ContourView != view.Contours))
+        pending.Contours = view.Contours;
+    pending.Polar = view.Polar && FindPolar(s, CurrentPolarKey(s)) == 0;
+    return r;
+}
+
+CommandResult RecomputeLongPart(SharedState& work, const ResultNeeds& pending, WorkControl* control) {
+    return BringUpToDate(work, pending, control);
+}
+
+bool AdoptLongPart(SharedState& s, SharedState&& work, const ResultNeeds& pending) {
+    // The copy noted its inputs when it was made and changed none of them.
+    const InputValues now = ValuesOf(s);
+    for (int g = 0; g < InputGroupCount; ++g)
+        if (!SameGroup(g, now, work.Inputs.Seen)) return false;
+    if (s.Inputs.Rev != work.Inputs.Rev || s.HaveSolution != work.HaveSolution) return false;
+    ResultStamps& made = s.Inputs.Stamps;
+    if (pending.BoundaryLayer) {
+        // What the detailed layer and the lift of its displaced contour write.
+        s.Bl = std::move(work.Bl);
+        s.ClBl = work.ClBl;
+        s.CmLeBl = work.CmLeBl;
+        s.CdCFD = work.CdCFD;
+        s.DisplacedY = work.DisplacedY;
+        s.EdgeY = work.EdgeY;
+        s.ScratchCp = work.ScratchCp;
+        s.ScratchV = work.ScratchV;
+        s.SectionX = work.SectionX;
+        s.SectionY = work.SectionY;
+        s.PanelCl = work.PanelCl;
+        s.PanelCmLE = work.PanelCmLE;
+        s.CompBlFlag = work.CompBlFlag;
+        s.DialogCancelled = work.DialogCancelled;
+        s.BlUpdateRequest = work.BlUpdateRequest;
+        made.BoundaryLayer = work.Inputs.Stamps.BoundaryLayer;
+    }
+    if (pending.UserMesh || pending.Contours != 0) {
+        s.Flow = std::move(work.Flow);
+        s.MeshGridX = std::move(work.MeshGridX);
+        s.MeshGridY = std::move(work.MeshGridY);
+        s.NewGrid = work.NewGrid;
+        made.UserMesh = work.Inputs.Stamps.UserMesh;
+        made.FlowField = work.Inputs.Stamps.FlowField;
+    }
+    if (pending.Polar) {
+        s.Polars = std::move(work.Polars);
+        s.PolarCount = work.PolarCount;
+    }
+    return true;
 }
 
 CommandResult RecomputeForRedraw(SharedState& s) {

@@ -10,6 +10,7 @@
 
 #include "app/CommandResult.h"
 #include "app/SharedState.h"
+#include "app/WorkControl.h"
 
 namespace ribcraft {
 
@@ -39,11 +40,38 @@ ResultNeeds NeedsOfView(const SharedState& s);
 //   as not available) and its message returned.
 // A boundary-layer update request (BlUpdateRequest) solves the boundary layer
 // again and is answered once.
-CommandResult BringUpToDate(SharedState& s, const ResultNeeds& needs);
+// A control lets a polar sweep report its angles and stop early.
+CommandResult BringUpToDate(SharedState& s, const ResultNeeds& needs, WorkControl* control = nullptr);
 
 // The recompute step of the redraw: BringUpToDate for the current view, then
 // the plot title and the legend of that view.
 CommandResult RecomputeForRedraw(SharedState& s);
+
+// ---- the long part of a redraw, off the interface thread
+//
+// The window splits a redraw in two. The short part (section, panel solution,
+// drag, thin-airfoil coefficients) runs at once; the long results the view
+// needs (detailed boundary layer, user mesh, flow field with contours, the
+// polar) are computed on a copy of the state beside the window and taken back
+// only if the inputs have not changed meanwhile. A cancelled run is simply
+// not taken back, so the shown state stays exactly as it was.
+
+// Whether the needs ask for any of the long results.
+bool AnyLongNeed(const ResultNeeds& needs);
+
+// The short part of the redraw of the current view, with the plot title and
+// legend; `pending` receives the long results the view still lacks (all
+// false when the view is complete). A boundary-layer update request stays
+// set for the long part.
+CommandResult RecomputeShortPart(SharedState& s, ResultNeeds& pending);
+
+// The long part on a copy made after RecomputeShortPart: computes `pending`.
+CommandResult RecomputeLongPart(SharedState& work, const ResultNeeds& pending, WorkControl* control);
+
+// Takes the long results of `work` (the copy RecomputeLongPart ran on) into
+// s, when the inputs of s are still those the copy was made from. Returns
+// false, and leaves s as it is, when they are not.
+bool AdoptLongPart(SharedState& s, SharedState&& work, const ResultNeeds& pending);
 
 // Moves the revision of every input group whose values changed since the
 // last call, and derives the flags the commands read: NewFlag (the panel

@@ -48,6 +48,7 @@ struct InputRevisions {
 struct ResultStamp {
     bool Made = false;
     InputRevisions From;
+    friend bool operator==(const ResultStamp&, const ResultStamp&) = default;
 };
 
 // The values of every group, as last seen by NoteInputChanges.
@@ -69,6 +70,7 @@ struct InputValues {
     // mesh
     int MeshX = 0, MeshY = 0;
     double OuterRadius = 0, GridCluster = 0;
+    friend bool operator==(const InputValues&, const InputValues&) = default;
 };
 
 // The inputs a panel solution was made from, with their displays: what a
@@ -80,10 +82,12 @@ struct SolvedInputs {
     int AirfoilType = 4;
     double FlapDeflection = 0, FlapLength = 0;
     std::string FlapDeflectionText, FlapLengthText, AngleDisplay;
+    friend bool operator==(const SolvedInputs&, const SolvedInputs&) = default;
 };
 
 struct ResultStamps {
     ResultStamp Panel, Drag, ThinAirfoil, BoundaryLayer, UserMesh, FlowField;
+    friend bool operator==(const ResultStamps&, const ResultStamps&) = default;
 };
 
 // The revision bookkeeping the shared state carries.
@@ -94,6 +98,7 @@ struct InputTracking {
     ResultStamps Stamps;
     SolvedInputs PanelMadeFrom; // valid while Stamps.Panel.Made
     bool Started = false;       // Seen holds the values of the first NoteInputChanges
+    friend bool operator==(const InputTracking&, const InputTracking&) = default;
 };
 
 } // namespace ribcraft

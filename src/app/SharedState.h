@@ -39,6 +39,7 @@ struct PanelTexts {
     std::string PlotTitle; // the plot title panel
     std::string ShowPointsCaption = "Show Points";
     bool LegendVisible = false; // "Upper Surface" / "Lower Surface" legend shown (views 2 and 3)
+    friend bool operator==(const PanelTexts&, const PanelTexts&) = default;
 };
 
 struct SharedState {
@@ -86,6 +87,9 @@ struct SharedState {
 
     // ---- colours and one-shot flags
     int UpperColor = 0, LowerColor = 14;
+    // The surface Cp plot with -Cp upward (suction up, as aerodynamicists draw
+    // it) on round ticks; off at start, Cp upward over the solution's own range.
+    bool CpNegativeUp = false;
     int BackgroundColor = 0; // 0: the white background (black drawing), 15: the black one
     bool whiteBackground() const { return BackgroundColor == 0; }
     int ColorTarget = 0;
@@ -155,6 +159,7 @@ struct SharedState {
 
     // ---- what every derived result was made from (app/Revisions.h, app/Recompute.h)
     InputTracking Inputs;
+    friend bool operator==(const SharedState&, const SharedState&) = default;
 };
 
 } // namespace ribcraft

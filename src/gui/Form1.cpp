@@ -15,6 +15,7 @@
 #include "analysis/Drag.h"
 #include "app/MainCommands.h"
 #include "app/Recompute.h"
+#include "base/ViewCodes.h"
 #include "gui/DialogParts.h"
 #include "gui/FrmBlwarning.h"
 #include "gui/Glyphs.h"
@@ -23,7 +24,8 @@
 #include "gui/ResultPanel.h"
 #include "gui/Splash.h"
 #include "gui/ToolBars.h"
-#include "plot/Redraw.h"
+#include "plot/PointReadout.h"
+#include "plot/SurfacePlots.h"
 
 namespace ribcraft {
 
@@ -33,8 +35,10 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QString paletteCss(int index) {
-    const Rgb c = QBColor(index);
+// The legend label's colour as the curve is drawn: deepened where the palette
+// colour would not stand out from the background.
+QString paletteCss(int index, bool white) {
+    const Rgb c = LegibleOn(QBColor(index), white ? QBColor(15) : QBColor(0));
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
 }
 
@@ -61,6 +65,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     connectMenus();
     connectToolBars();
     buildDesktopCommands();
+    buildLongWorkDisplay();
     m_Timer1.setInterval(1500);
     m_Timer1.setSingleShot(true);
     connect(&m_Timer1, &QTimer::timeout, this, &Form1::ShowTip);
@@ -68,6 +73,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     m_menus.mnuBlack->setChecked(false);
     m_menus.mnuWhite->setChecked(true);
     m_menus.mnuShowPoints->setText(q(m_state.Texts.ShowPointsCaption));
+    AssignAccessKeys(menuBar());
     m_picture1->setCursor(ZoomCursor(true));
     recolourLegend();
     m_panDisplay->showTexts(m_state.Texts);
@@ -75,7 +81,9 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     CentreOnScreen(this);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    endLongWork();
+}
 
 void Form1::buildWindow() {
     auto* central = new QWidget(this);
@@ -122,11 +130,13 @@ void Form1::buildWindow() {
         legend->addSpacing(16);
     }
     m_Label7[1] = nullptr;
-    legend->addStretch(1);
     m_Label2 = new QLabel(central);
     m_Label2->setObjectName(QStringLiteral("Label2"));
     m_Label2->setMinimumWidth(160);
-    legend->addWidget(m_Label2);
+    // A long read-out (a polar point's values) is cut, never widens the window.
+    m_Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    legend->addWidget(m_Label2, 1);
     column->addLayout(legend);
     setCentralWidget(central);
 
@@ -147,8 +157,14 @@ void Form1::buildWindow() {
         if (m_picture1->height() > 0) m_state.PlotAspect = double(m_picture1->width()) / m_picture1->height();
         Command1_Click();
     });
-    connect(m_picture1, &PlotCanvas::mouseMovedTo, this,
-            [this](double x, double y) { m_Label2->setText(q(MouseReadout(x, y))); });
+    connect(m_picture1, &PlotCanvas::mouseMovedTo, this, [this](double x, double y) {
+        // Near a drawn point: its values; elsewhere the pointer position.
+        const ImageSurface& surface = m_picture1->surface();
+        const double ux = surface.FromDeviceX(1) - surface.FromDeviceX(0);
+        const double uy = surface.FromDeviceY(1) - surface.FromDeviceY(0);
+        const std::string point = longWorkRunning() ? std::string() : PointReadout(m_state, x, y, ux, uy);
+        m_Label2->setText(q(point.empty() ? MouseReadout(x, y) : point));
+    });
     connect(m_picture1, &PlotCanvas::rubberBandFinished, this, [this](double x1, double y1, double x2, double y2) {
         if (ApplyRubberBand(m_state, x1, y1, x2, y2)) Command1_Click();
     });
@@ -175,8 +191,28 @@ void Form1::Command1_Click() {
     const Rgb fore = m_state.whiteBackground() ? QBColor(0) : QBColor(15);
     surface.SetBackColor(back);
     surface.SetForeColor(fore);
-    m_lastRedraw = RedrawView(m_state, surface);
-    m_picture1->update();
+    // The short part here; what the view still lacks is computed beside the window.
+    ResultNeeds pending;
+    m_lastRedraw = RecomputeShortPart(m_state, pending);
+    if (AnyLongNeed(pending)) {
+        switch (startOrKeepLongWork(pending)) {
+        case LongWorkState::Running:
+            drawWaitingPicture(m_workLabel->text());
+            break;
+        case LongWorkState::Cancelled:
+            drawWaitingPicture(cancelledNote());
+            break;
+        case LongWorkState::Settled: // what the run could not compute is drawn as not there
+            DrawView(surface, std::as_const(m_state));
+            m_picture1->update();
+            break;
+        }
+    } else {
+        if (longWorkRunning()) CancelLongWork(false); // the view no longer needs it
+        m_cancelled.set = false;
+        DrawView(surface, std::as_const(m_state));
+        m_picture1->update();
+    }
     showResults();
     if (!m_lastRedraw.ok()) reportFailure(m_lastRedraw);
     if (!m_lastRedraw.warning.empty() && m_showNotices)
@@ -195,15 +231,33 @@ void Form1::showResults() {
     for (QLabel* l : m_Label7)
         if (l) l->setVisible(m_state.Texts.LegendVisible);
     m_menus.mnuBlAirfoilView->setEnabled(m_state.Bl.Solved);
-    m_menus.Digit4->setChecked(m_state.AirfoilType == 4);
-    m_menus.Digit5->setChecked(m_state.AirfoilType == 5);
+    showSectionChecks();
+    showViewChecks();
+}
+
+void Form1::showSectionChecks() {
+    // A file section is neither NACA series.
+    m_menus.Digit4->setChecked(m_state.RawAirfoilFlag == 0 && m_state.AirfoilType == 4);
+    m_menus.Digit5->setChecked(m_state.RawAirfoilFlag == 0 && m_state.AirfoilType == 5);
+}
+
+void Form1::showViewChecks() {
+    // Exactly the view on screen is checked: none for the airfoil, polar and report views.
+    const std::array<int, 6> codes = {ViewCode::SurfaceCp,   ViewCode::SurfaceVelocity,  ViewCode::BoundaryLayer,
+                                      ViewCode::Streamlines, ViewCode::PressureContours, ViewCode::Mesh};
+    const auto views = m_menus.checkedViews();
+    for (size_t i = 0; i < views.size(); ++i)
+        views[i]->setChecked(m_state.VFlag == codes[i]);
+    m_menus.mnuAirfoilBoundaryLayer->setChecked(m_state.VFlag == ViewCode::Airfoil &&
+                                                m_state.XChoice == AirfoilSubView::BoundaryLayer);
 }
 
 void Form1::recolourLegend() {
     const int colours[2] = {m_state.UpperColor, m_state.LowerColor};
     for (int i = 0; i < 2; ++i) {
-        const QString css = QStringLiteral("color: %1; background: %2")
-                                .arg(paletteCss(colours[i]), m_state.whiteBackground() ? "white" : "black");
+        const QString css =
+            QStringLiteral("color: %1; background: %2")
+                .arg(paletteCss(colours[i], m_state.whiteBackground()), m_state.whiteBackground() ? "white" : "black");
         m_Label5[i]->setStyleSheet(css);
         m_Label7[i * 2]->setStyleSheet(css);
     }
@@ -227,6 +281,7 @@ void Form1::resizeEvent(QResizeEvent* e) {
 
 void Form1::closeEvent(QCloseEvent* e) {
     // Closing the window ends the program at once; nothing is saved.
+    endLongWork();
     if (m_help) m_help->close();
     e->accept();
 }

@@ -19,8 +19,10 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "app/CommandResult.h"
+#include "app/Recompute.h"
 #include "app/SharedState.h"
 #include "gui/MainMenus.h"
 
@@ -30,6 +32,8 @@ class QPrinter;
 class QMenu;
 class QDragEnterEvent;
 class QDropEvent;
+class QProgressBar;
+class QPushButton;
 
 namespace ribcraft {
 
@@ -77,6 +81,8 @@ public:
     void LegendClicked(int index, bool rightButton);
     void ZoomCommand(int which); // 0 in, 1 out, 2 reset
     void CopyCommand();
+    // Edit > Copy Data as Text: the view's numbers as tab-separated text.
+    void CopyDataCommand();
     void GeneralAirfoilsCommand();
     void SaveCommand();
     void DxfCommand();
@@ -101,6 +107,13 @@ public:
     void setShowNotices(bool on) { m_showNotices = on; }
     // How many redraws have run (the tests count them).
     int redrawCount() const { return m_redrawCount; }
+    // Long work beside the window (the polar, the detailed boundary layer, the
+    // mesh and the flow field): whether one runs, stopping it (the shown state
+    // stays as it was), and waiting for it to end and be taken back (tests and
+    // scripted use; false when it did not end within the time).
+    bool longWorkRunning() const;
+    void CancelLongWork();
+    bool finishLongWork(int timeoutMs = 60000);
     void ContextHelp();
     void ShowTip();
     void HideTip();
@@ -117,6 +130,21 @@ signals:
     void firstResized();
 
 private:
+    struct LongJob;
+    void buildLongWorkDisplay();
+    void showLongWorkProgress();
+    void setLongWorkDisplay(bool on, const QString& what);
+    void drawWaitingPicture(const QString& text);
+    QString cancelledNote() const;
+    // Starts the long part the view lacks, or keeps the run already doing it.
+    // A run the user cancelled, or one whose outcome was taken back and still
+    // lacks its result (it failed), is not started again for the same inputs
+    // by a mere redraw.
+    enum class LongWorkState { Running, Cancelled, Settled };
+    LongWorkState startOrKeepLongWork(const ResultNeeds& pending);
+    void CancelLongWork(bool byUser);
+    void longWorkFinished(const std::shared_ptr<LongJob>& job);
+    void endLongWork();
     void buildWindow();
     void buildDesktopCommands();
     void fillRecentMenu();
@@ -129,6 +157,9 @@ private:
     void EnableMenus();
     void showResults();
     void recolourLegend();
+    // The check marks of the views and of the NACA items as the state has them.
+    void showViewChecks();
+    void showSectionChecks();
     void reportFailure(const CommandResult& r);
     void reportWriteFailure(const CommandResult& r);
     // A message for the user: status bar, and a box unless notices are off.
@@ -167,6 +198,18 @@ private:
     QAction* m_mnuExportView = nullptr;
     QMenu* m_mnuRecent = nullptr;
     QString m_exportPath;
+    std::shared_ptr<LongJob> m_job;               // the run the window waits for
+    std::vector<std::shared_ptr<LongJob>> m_jobs; // every run whose worker has not returned
+    struct {
+        bool set = false;
+        bool byUser = false; // cancelled by the user; otherwise finished and taken back
+        ResultNeeds pending;
+        InputRevisions rev;
+    } m_cancelled; // the last run that is not to be started again by a mere redraw
+    QTimer m_workTimer;
+    QLabel* m_workLabel = nullptr;
+    QProgressBar* m_workProgress = nullptr;
+    QPushButton* m_workCancel = nullptr;
 };
 
 } // namespace ribcraft

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 
+#include "app/FileCommands.h"
 #include "app/MainCommands.h"
 #include "app/dialogs/AngleDialogModel.h"
 #include "app/dialogs/BoundaryLayerOptionsModel.h"
@@ -33,6 +35,7 @@
 #include "gui/ResultPanel.h"
 #include "gui/ToolBars.h"
 #include "gui/WaitCursor.h"
+#include "io/AsciiExport.h"
 
 namespace ribcraft {
 
@@ -44,14 +47,14 @@ template <typename Dialog> bool Form1::runDialog() {
 }
 
 void Form1::Naca4Command() {
-    if (!runDialog<Form4>()) return;
+    if (!runDialog<Form4>()) return showSectionChecks(); // the item checked itself when chosen
     WaitCursor wait;
     AfterNacaAccepted(m_state);
     Command1_Click();
 }
 
 void Form1::Naca5Command() {
-    if (!runDialog<Form5>()) return;
+    if (!runDialog<Form5>()) return showSectionChecks();
     WaitCursor wait;
     AfterNacaAccepted(m_state);
     Command1_Click();
@@ -100,6 +103,7 @@ void Form1::AeroSettingsCommand() {
 }
 
 void Form1::AirfoilView(int xchoice) {
+    m_cancelled.set = false; // a view chosen again is computed again
     m_menus.mnuAirfoilBoundaryLayer->setChecked(false);
     m_state.XChoice = xchoice;
     for (QAction* a : m_menus.checkedViews())
@@ -109,6 +113,7 @@ void Form1::AirfoilView(int xchoice) {
 }
 
 void Form1::CheckedView(QAction* item, int vflag) {
+    m_cancelled.set = false;
     for (QAction* a : m_menus.checkedViews())
         a->setChecked(a == item);
     m_state.VFlag = vflag;
@@ -121,6 +126,7 @@ void Form1::CheckedView(QAction* item, int vflag) {
 }
 
 void Form1::PolarCommand(int polarView, bool reset) {
+    m_cancelled.set = false;
     m_state.VFlag = ViewCode::Polar;
     if (reset)
         m_state.PolarCount = 0;
@@ -130,6 +136,7 @@ void Form1::PolarCommand(int polarView, bool reset) {
 }
 
 void Form1::BoundaryLayerView(int displayOpt) {
+    m_cancelled.set = false;
     m_state.VFlag = ViewCode::BoundaryLayer;
     m_state.BlDisplayOpt = displayOpt;
     Command1_Click();
@@ -138,6 +145,7 @@ void Form1::BoundaryLayerView(int displayOpt) {
 void Form1::ShowPointsCommand() {
     ToggleShowPoints(m_state);
     m_menus.mnuShowPoints->setText(QString::fromStdString(m_state.Texts.ShowPointsCaption));
+    AssignAccessKeys(m_menus.mnuOptionsMenu);
     Command1_Click();
 }
 
@@ -176,6 +184,20 @@ void Form1::ZoomCommand(int which) {
     else
         ZoomReset(m_state);
     Command1_Click();
+}
+
+void Form1::CopyDataCommand() {
+    HideTip();
+    if (!SaveDialogTitle(m_state.VFlag, m_state.Texts.SectionName)) {
+        notify(QStringLiteral("This view has no data to copy as text. Use \"Copy\" for its picture."));
+        return;
+    }
+    // The data of what the view shows now, with a long result finished first.
+    Command1_Click();
+    if (longWorkRunning() && !finishLongWork()) return;
+    if (!m_lastRedraw.ok()) return;
+    QApplication::clipboard()->setText(QString::fromStdString(ViewDataTable(m_state)));
+    statusBar()->showMessage(QStringLiteral("The view's data is on the clipboard as text."), 5000);
 }
 
 void Form1::CopyCommand() {
@@ -218,6 +240,8 @@ void Form1::connectMenus() {
     connect(m_menus.mnuPrinterSetup, &QAction::triggered, this, &Form1::PrinterSetupCommand);
     connect(m_menus.mnuGeneral, &QAction::triggered, this, &Form1::GeneralAirfoilsCommand);
     connect(m_menus.mnuCopy, &QAction::triggered, this, &Form1::CopyCommand);
+    connect(m_menus.mnuCopyData, &QAction::triggered, this, &Form1::CopyDataCommand);
+    connect(m_menus.mnuViewHelp, &QAction::triggered, this, &Form1::ContextHelp);
     connect(m_menus.mnuZoomIn, &QAction::triggered, this, [this] { ZoomCommand(0); });
     connect(m_menus.mnuZoomOut, &QAction::triggered, this, [this] { ZoomCommand(1); });
     connect(m_menus.mnuZoomReset, &QAction::triggered, this, [this] { ZoomCommand(2); });
@@ -253,10 +277,12 @@ void Form1::connectMenus() {
     for (const auto& [a, opt] : bl)
         connect(a, &QAction::triggered, this, [this, o = opt] { BoundaryLayerView(o); });
     connect(m_menus.mnuBlUpdate, &QAction::triggered, this, [this] {
+        m_cancelled.set = false;
         m_state.BlUpdateRequest = 1;
         Command1_Click();
     });
     connect(m_menus.mnuReport, &QAction::triggered, this, [this] {
+        m_cancelled.set = false;
         m_state.VFlag = ViewCode::Report;
         Command1_Click();
     });
@@ -268,6 +294,10 @@ void Form1::connectMenus() {
     connect(m_menus.mnuMeshControls, &QAction::triggered, this, &Form1::MeshControlsCommand);
     connect(m_menus.mnuAeroSettings, &QAction::triggered, this, &Form1::AeroSettingsCommand);
     connect(m_menus.mnuShowPoints, &QAction::triggered, this, &Form1::ShowPointsCommand);
+    connect(m_menus.mnuCpUp, &QAction::triggered, this, [this](bool on) {
+        m_state.CpNegativeUp = on;
+        Command1_Click();
+    });
     connect(m_menus.mnuBlack, &QAction::triggered, this, [this] { BackgroundCommand(false); });
     connect(m_menus.mnuWhite, &QAction::triggered, this, [this] { BackgroundCommand(true); });
     connect(m_menus.mnuAbout, &QAction::triggered, this, [this] {
@@ -286,6 +316,13 @@ void Form1::connectMenus() {
             return;
         }
         AngleBoxEntered(m_state);
+        Command1_Click();
+    });
+    connect(m_panDisplay, &ResultPanel::sectionEntered, this, [this] {
+        // The typed section is drawn as choosing a view draws it; a name that is
+        // no section is refused by the redraw and the shown one put back.
+        m_cancelled.set = false;
+        WaitCursor wait;
         Command1_Click();
     });
     connect(m_panDisplay, &ResultPanel::resultsDoubleClicked, this, [this] {

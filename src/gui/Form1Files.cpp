@@ -28,6 +28,9 @@ namespace {
 // The two entries of the shared dialog's filter; index 1 is DXF, 2 text.
 const QString DxfFilter = QStringLiteral("AutoCad DXF File (*.dxf)");
 const QString AsciiFilter = QStringLiteral("Ascii File (*.dat)");
+// Reading also offers the other names coordinate files come under, and any file.
+const QString CoordinateFilter = QStringLiteral("Coordinate Files (*.dat *.txt *.cor)");
+const QString AllFilter = QStringLiteral("All files (*)");
 
 QString q(const std::string& s) {
     return QString::fromStdString(s);
@@ -37,8 +40,13 @@ QString q(const std::string& s) {
 
 QString Form1::fileDialog(bool save, const QString& title, int filterIndex) {
     QFileDialog dialog(this, title);
-    dialog.setNameFilters({DxfFilter, AsciiFilter});
-    dialog.selectNameFilter(filterIndex == 1 ? DxfFilter : AsciiFilter);
+    if (save) {
+        dialog.setNameFilters({DxfFilter, AsciiFilter});
+        dialog.selectNameFilter(filterIndex == 1 ? DxfFilter : AsciiFilter);
+    } else {
+        dialog.setNameFilters({AsciiFilter, CoordinateFilter, AllFilter});
+        dialog.selectNameFilter(AsciiFilter);
+    }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false); // ask before overwriting
@@ -52,7 +60,12 @@ QString Form1::fileDialog(bool save, const QString& title, int filterIndex) {
 
 void Form1::GeneralAirfoilsCommand() {
     if (m_state.FileDialogPrimed == 0) {
-        m_dialogPath = QCoreApplication::applicationDirPath() + QStringLiteral("/*.dat");
+        // The first time: the folder of the file read last (in an earlier run), else the home folder.
+        const QStringList recent = recentFiles();
+        const QString folder = !recent.isEmpty() && QFileInfo(recent.front()).dir().exists()
+                                   ? QFileInfo(recent.front()).absolutePath()
+                                   : QDir::homePath();
+        m_dialogPath = QDir(folder).filePath(QStringLiteral("*.dat"));
         m_state.FileDialogPrimed = 1;
     }
     const QString path = fileDialog(false, QStringLiteral("Read Airfoil File "), 2);
@@ -111,6 +124,7 @@ void Form1::SaveCommand() {
     WaitCursor wait;
     // The file holds what the view shows for the inputs on screen, a box edited without Enter included.
     Command1_Click();
+    if (longWorkRunning() && !finishLongWork()) return;
     if (!m_lastRedraw.ok()) return;
     if (const CommandResult r = AsciiFile(m_state, path.toStdString()); !r.ok())
         reportWriteFailure(r);

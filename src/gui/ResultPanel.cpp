@@ -21,6 +21,12 @@ QLineEdit* box(const char* name, bool readOnly, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromUtf8(name));
     e->setReadOnly(readOnly);
+    if (readOnly) {
+        // A result box is not typed into: Tab passes it by, the mouse can still
+        // select its text, and it wears the window's colour rather than a box's.
+        e->setFocusPolicy(Qt::ClickFocus);
+        e->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
+    }
     return e;
 }
 
@@ -46,10 +52,15 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     auto* inputs = caption("Inputs", "Label18", this);
     inputs->setStyleSheet(QStringLiteral("font-weight: bold"));
     g->addWidget(inputs, r++, 0, 1, 2);
-    g->addWidget(caption("Airfoil", "Label1", this), r, 0);
+    // Alt+I and Alt+N reach the two boxes (the menu bar has the other first letters).
+    QLabel* airfoil = caption("A&irfoil", "Label1", this);
+    g->addWidget(airfoil, r, 0);
     g->addWidget(Text1 = box("Text1", false, this), r++, 1);
-    g->addWidget(caption("Angle", "Label6", this), r, 0);
+    airfoil->setBuddy(Text1);
+    QLabel* angle = caption("A&ngle", "Label6", this);
+    g->addWidget(angle, r, 0);
     g->addWidget(Text2 = box("Text2", false, this), r++, 1);
+    angle->setBuddy(Text2);
     g->addWidget(Text5 = box("Text5", true, this), r++, 1);
     g->addWidget(caption("Flap Length", "Label14", this), r, 0);
     g->addWidget(Label17 = value("Label17", this), r++, 1);
@@ -77,6 +88,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     g->setRowStretch(r, 1);
     setToolTip(QStringLiteral("Double-click the results for the coefficients dialog"));
     connect(Text2, &QLineEdit::returnPressed, this, &ResultPanel::angleEntered);
+    connect(Text1, &QLineEdit::returnPressed, this, &ResultPanel::sectionEntered);
 }
 
 void ResultPanel::showTexts(const PanelTexts& t) {

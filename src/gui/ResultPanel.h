@@ -4,7 +4,7 @@
 //
 // Control   Meaning
 // Label18   heading "Inputs"
-// Label1    "Airfoil"; Text1 the section name box (editable)
+// Label1    "Airfoil"; Text1 the section name box (editable; Enter redraws)
 // Label6    "Angle"; Text2 the angle of attack box (Enter redraws); Text5 the angle display
 // Label14   "Flap Length"; Label17 the flap length display ("0.0 %c")
 // Label15   "Flap Defl."; Label16 the flap deflection display ("0.0 Deg.")
@@ -46,6 +46,8 @@ public:
 signals:
     // Enter in the angle box.
     void angleEntered();
+    // Enter in the section name box.
+    void sectionEntered();
     // A double click on the results: opens the coefficients dialog.
     void resultsDoubleClicked();
 

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ribcraft"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ribcraft"));
+    // No display name: the platform would append it to every window title, and the
+    // main window's caption is "Ribcraft (Full) Version 1.0" exactly.
     QApplication::setApplicationVersion(QString::fromUtf8(RIBCRAFT_VERSION));
     QApplication::setOrganizationName(QStringLiteral("ribcraft"));
     QApplication::setDesktopFileName(QStringLiteral("ribcraft"));

@@ -40,7 +40,17 @@ void setGraphScale(Surface& target, const Range& r, bool wideRight) {
 // Segments with both end points inside the range, then the point markers.
 void drawCurve(Surface& target, std::span<const double> X, std::span<const double> Y, int n, int colour, const Range& r,
                const GraphContext& context) {
-    const Rgb curveColour = colour == 15 ? target.ForeColor() : QBColor(colour);
+    // A colour too pale (or too dark) for the background, yellow on white, is
+    // drawn just deep enough to be seen.
+    const Rgb back = target.BackColor();
+    const Rgb curveColour = LegibleOn(context.CurveColour ? *context.CurveColour
+                                      : colour == 15      ? target.ForeColor()
+                                                          : QBColor(colour),
+                                      back);
+    // Colour 15 keeps its palette markers (white), as markers of the fore-colour curve.
+    const Rgb markerColour = context.CurveColour ? *context.CurveColour
+                             : colour == 15      ? QBColor(15)
+                                                 : LegibleOn(QBColor(colour), back);
     for (int i = 0; i + 1 < n; ++i) {
         if (r.contains(X[i], Y[i]) && r.contains(X[i + 1], Y[i + 1]))
             target.Line(X[i], Y[i], X[i + 1], Y[i + 1], curveColour);
@@ -48,7 +58,7 @@ void drawCurve(Surface& target, std::span<const double> X, std::span<const doubl
     target.SetDrawWidth(1);
     if (target.IsPrinter() || context.PointRadius == 0) return;
     for (int i = 0; i < n; ++i)
-        target.Circle(X[i], Y[i], context.PointRadius, QBColor(colour));
+        target.Circle(X[i], Y[i], context.PointRadius, markerColour);
 }
 
 void printAt(Surface& target, double x, double y, const std::string& text) {
@@ -128,6 +138,27 @@ void drawGraph(Surface& target, std::span<const double> X, std::span<const doubl
 }
 
 } // namespace
+
+NiceAxis NiceRange(double lo, double hi, int wanted) {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return {};
+    if (hi < lo) std::swap(lo, hi);
+    if (hi - lo < 1e-12) lo -= 0.5, hi += 0.5;
+    wanted = std::max(wanted, 1);
+    const double raw = (hi - lo) / wanted;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (m * power >= raw * (1 - 1e-9)) {
+            step = m * power;
+            break;
+        }
+    const double eps = 1e-9;
+    NiceAxis a;
+    a.from = std::floor(lo / step + eps) * step;
+    a.to = std::ceil(hi / step - eps) * step;
+    a.divisions = std::max(1, int(std::lround((a.to - a.from) / step)));
+    return a;
+}
 
 void DrawCurveGraph(Surface& target, std::span<const double> X, std::span<const double> Y, int n, int colour,
                     int lineWidth, int lineStyle, double xmin, double xmax, double ymin, double ymax, int nx, int ny,

@@ -9,6 +9,7 @@
 // (limited to the shorter array). The target keeps the user scale of the
 // graph when a routine returns, so callers can add items in the same units.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,8 +25,18 @@ namespace ribcraft {
 struct GraphContext {
     double PointRadius = 0;
     int ScaleGraph = 0;
+    // When set, the curve and its markers take this colour instead of the palette number.
+    std::optional<Rgb> CurveColour = std::nullopt;
     static GraphContext FromState(const SharedState& state) { return {state.PointRadius, state.ScaleGraph}; }
 };
+
+// An axis on round ticks: from..to in `divisions` steps of 1, 2, 2.5 or 5
+// times a power of ten, taking lo..hi, with about `wanted` divisions.
+struct NiceAxis {
+    double from = 0, to = 1;
+    int divisions = 1;
+};
+NiceAxis NiceRange(double lo, double hi, int wanted);
 
 // colour: palette number of the curve (15 = the target's fore colour for the
 // curve, palette 15 for its markers); lineWidth in pixels; lineStyle as

@@ -5,6 +5,9 @@
 // legend in the wide right margin of the graph.
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,13 +57,25 @@ std::vector<PolarCurve> curvesOf(int polarView, double maxCd) {
     }
 }
 
-// Colour of the next polar: from 9 to 14 and round again on black, from 1 to
-// 9 and round again on any other background.
-int nextPolarColour(int colour, bool black) {
-    ++colour;
-    if (black && colour > 14) colour = 9;
-    if (!black && colour > 9) colour = 1;
-    return colour;
+// The colours of the stored polars in turn: distinct from one another and
+// legible on the background (no light grey or yellow on white, no dark blue on
+// black). Past the last colour the list comes round again with another line style.
+constexpr Rgb OnWhite[] = {{0, 70, 200},  {200, 0, 0}, {0, 135, 0},   {150, 0, 170},
+                           {220, 110, 0}, {0, 0, 0},   {0, 128, 128}, {130, 80, 20}};
+constexpr Rgb OnBlack[] = {{100, 170, 255}, {255, 90, 90},   {90, 230, 90}, {230, 130, 255},
+                           {255, 170, 40},  {255, 255, 255}, {0, 230, 230}, {255, 255, 100}};
+constexpr size_t PolarColourCount = std::size(OnWhite);
+
+Rgb polarColour(size_t j, bool black) {
+    return black ? OnBlack[j % PolarColourCount] : OnWhite[j % PolarColourCount];
+}
+
+// A solid curve of polar j: solid for the first round of colours, then dashed,
+// then dash-dotted. A dotted curve (the lower surface's transition) stays dotted.
+int polarLineStyle(size_t j, int curveStyle) {
+    if (curveStyle != DrawSolid) return curveStyle;
+    constexpr int styles[] = {DrawSolid, DrawDash, DrawDashDot};
+    return styles[(j / PolarColourCount) % std::size(styles)];
 }
 
 std::vector<double> column(const StoredPolar& polar, int c) {
@@ -71,6 +86,47 @@ std::vector<double> column(const StoredPolar& polar, int c) {
     return values;
 }
 
+// One axis widened by whole steps until it takes lo..hi; kept as it is when
+// the data fit. More than 12 divisions double the step (ticks stay round).
+void fitAxis(double& from, double& to, int& divisions, double lo, double hi) {
+    if (!(lo < from || hi > to)) return;
+    double step = (to - from) / divisions;
+    const double eps = 1e-9;
+    double a = std::min(from, std::floor(lo / step + eps) * step);
+    double b = std::max(to, std::ceil(hi / step - eps) * step);
+    int n = int(std::lround((b - a) / step));
+    while (n > 12) {
+        step *= 2;
+        a = std::floor(a / step + eps) * step;
+        b = std::ceil(b / step - eps) * step;
+        n = int(std::lround((b - a) / step));
+    }
+    from = a, to = b, divisions = std::max(n, 1);
+}
+
+// The described ranges of the view, widened so that every stored point of
+// every polar lies inside the frame; all curves of the view share the frame.
+std::vector<PolarCurve> fittedCurves(int polarView, double maxCd, std::span<const StoredPolar> polars) {
+    std::vector<PolarCurve> curves = curvesOf(polarView, maxCd);
+    double xlo = curves[0].xmin, xhi = curves[0].xmax, ylo = curves[0].ymin, yhi = curves[0].ymax;
+    for (const PolarCurve& c : curves)
+        for (const StoredPolar& p : polars)
+            for (const PolarRow& row : p.PolarData) {
+                const double x = row[size_t(c.xColumn)], y = row[size_t(c.yColumn)];
+                if (!std::isfinite(x) || !std::isfinite(y)) continue;
+                xlo = std::min(xlo, x), xhi = std::max(xhi, x);
+                ylo = std::min(ylo, y), yhi = std::max(yhi, y);
+            }
+    PolarCurve& first = curves[0];
+    fitAxis(first.xmin, first.xmax, first.nx, xlo, xhi);
+    fitAxis(first.ymin, first.ymax, first.ny, ylo, yhi);
+    for (PolarCurve& c : curves) {
+        c.xmin = first.xmin, c.xmax = first.xmax, c.nx = first.nx;
+        c.ymin = first.ymin, c.ymax = first.ymax, c.ny = first.ny;
+    }
+    return curves;
+}
+
 // The cross that marks a point whose stall flag is set, in graph units.
 void stallMark(Surface& target, const PolarCurve& c, double x, double y, Rgb colour) {
     const double dx = (c.xmax - c.xmin) / 90, dy = (c.ymax - c.ymin) / 60;
@@ -78,20 +134,22 @@ void stallMark(Surface& target, const PolarCurve& c, double x, double y, Rgb col
     target.Line(x - dx, y + dy, x + dx, y - dy, colour);
 }
 
-void drawPolarCurves(Surface& target, const SharedState& state, const StoredPolar& polar, int colour) {
+void drawPolarCurves(Surface& target, const SharedState& state, const std::vector<PolarCurve>& curves,
+                     const StoredPolar& polar, size_t j, Rgb colour) {
     // The polar graphs keep a wide right margin for their legend.
     GraphContext context = GraphContext::FromState(state);
     context.ScaleGraph = 1;
-    for (const PolarCurve& c : curvesOf(state.PolarView, state.MaxCdSetting)) {
+    context.CurveColour = colour;
+    for (const PolarCurve& c : curves) {
         const std::vector<double> x = column(polar, c.xColumn), y = column(polar, c.yColumn);
-        DrawGridGraph(target, x, y, polar.PolarPoints(), colour, 1, c.lineStyle, c.xmin, c.xmax, c.ymin, c.ymax, c.nx,
-                      c.ny, c.xCaption, c.yCaption, c.title, context);
+        DrawGridGraph(target, x, y, polar.PolarPoints(), 0, 1, polarLineStyle(j, c.lineStyle), c.xmin, c.xmax, c.ymin,
+                      c.ymax, c.nx, c.ny, c.xCaption, c.yCaption, c.title, context);
         // The graph keeps its scale: the stalled points are crossed on the curve,
         // where the curve is inside the frame.
         target.SetDrawStyle(DrawSolid);
         for (size_t k = 0; k < x.size(); ++k)
             if (polar.stalled(k) && x[k] >= c.xmin && x[k] <= c.xmax && y[k] >= c.ymin && y[k] <= c.ymax)
-                stallMark(target, c, x[k], y[k], QBColor(colour));
+                stallMark(target, c, x[k], y[k], colour);
     }
 }
 
@@ -122,7 +180,31 @@ std::string padded(std::string text, size_t width) {
 // (" (length,deflection)") and Reynolds number, each under its heading. Each
 // column is as wide as its widest text (measured), so long section names do
 // not run into the flap column.
-void drawLegend(Surface& target, const std::vector<const StoredPolar*>& polars, const std::vector<int>& colours,
+// text broken at word gaps into lines no wider than width (a single word
+// wider than that is shortened with "..").
+std::vector<std::string> wrapped(const Surface& target, const std::string& text, double width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ' ') {
+            word += text[i];
+            continue;
+        }
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && target.TextWidth(longer) > width) {
+            lines.push_back(fitted(target, line, width));
+            line = word;
+        } else {
+            line = longer;
+        }
+        word.clear();
+    }
+    if (!line.empty()) lines.push_back(fitted(target, line, width));
+    return lines;
+}
+
+void drawLegend(Surface& target, const std::vector<const StoredPolar*>& polars, const std::vector<Rgb>& colours,
                 const PolarCurve& curve) {
     const double xmax = curve.xmax, ymax = curve.ymax;
     const double mx = (target.ScaleLeft() + target.ScaleWidth() - xmax) / 3.5; // the margin unit of the graph
@@ -135,15 +217,24 @@ void drawLegend(Surface& target, const std::vector<const StoredPolar*>& polars, 
     const double headerRe = x0 + target.TextWidth("       Airfoil  Flap     ");
     const double gap = target.TextWidth("  ");
     std::vector<std::string> names, flaps, res;
+    std::vector<const PolarKey*> keys;
     double nameWidth = headerFlap - atName - gap, flapWidth = headerRe - headerFlap - gap;
     for (const StoredPolar* p : polars) {
         const PolarKey& key = p->Key;
+        keys.push_back(&key);
         names.push_back(padded(key.SectionName, 5));
         flaps.push_back(" (" + FreeForm(key.FlapLength) + "," + FreeForm(key.FlapDeflection) + ")");
         res.push_back(FormatNumber(key.re, "0.00e+"));
         nameWidth = std::max(nameWidth, target.TextWidth(names.back()));
         flapWidth = std::max(flapWidth, target.TextWidth(flaps.back()));
     }
+    // Two Reynolds numbers that round to one text are written in full.
+    for (size_t j = 0; j < polars.size(); ++j)
+        for (size_t k = 0; k < polars.size(); ++k)
+            if (j != k && res[j] == FormatNumber(keys[k]->re, "0.00e+") && keys[j]->re != keys[k]->re)
+                res[j] = FreeForm(keys[j]->re);
+    // What else tells the polars apart, on a line of its own under each entry.
+    const std::vector<std::string> notes = PolarDistinctions(keys);
     double reWidth = target.TextWidth("Re");
     for (const std::string& re : res)
         reWidth = std::max(reWidth, target.TextWidth(re));
@@ -166,20 +257,30 @@ void drawLegend(Surface& target, const std::vector<const StoredPolar*>& polars, 
         printAt(target, atFlap, ymax + flapRow * lineHeight, "Flap", fore);
         printAt(target, atRe, ymax + flapRow * lineHeight, "Re", fore);
     }
+    double y = ymax;
     for (size_t j = 0; j < polars.size(); ++j) {
-        const Rgb colour = QBColor(colours[j]);
-        const double y = ymax + (double(j) + 1) * rows * lineHeight;
+        const Rgb colour = colours[j];
+        y += rows * lineHeight;
+        target.SetDrawStyle(polarLineStyle(j, DrawSolid));
         target.Line(x0, y + lineHeight / 2, x0 + target.TextWidth("     "), y + lineHeight / 2, colour);
+        target.SetDrawStyle(DrawSolid);
         printAt(target, atName, y, names[j], colour);
         printAt(target, atFlap, y + flapRow * lineHeight, flaps[j], colour);
         printAt(target, atRe, y + flapRow * lineHeight, res[j], colour);
+        // What else differs, under the entry, wrapped within the picture.
+        for (const std::string& line : wrapped(target, notes[j], right - atName)) {
+            y += lineHeight;
+            printAt(target, atName, y + flapRow * lineHeight, line, colour);
+        }
     }
-    // Below the polars: the separation model(s) the sweeps used and the stall mark.
-    double y = ymax + (double(polars.size()) + 1) * rows * lineHeight;
+    // Below the polars: the separation model(s) the sweeps used and the stall mark,
+    // wrapped within the picture.
+    y += rows * lineHeight;
     for (int model : {0, 1})
         if (std::any_of(polars.begin(), polars.end(),
                         [&](const StoredPolar* p) { return p->Key.FlowSeperationModel == model; }))
-            printAt(target, x0, y += lineHeight, PolarModelLegend(model), target.ForeColor());
+            for (const std::string& line : wrapped(target, PolarModelLegend(model), right - x0))
+                printAt(target, x0, y += lineHeight, line, target.ForeColor());
     const double markY = y + lineHeight * 1.5;
     const double dy = (curve.ymax - curve.ymin) / 60;
     stallMark(target, curve, x0 + target.TextWidth("   "), markY - dy, target.ForeColor());
@@ -188,22 +289,57 @@ void drawLegend(Surface& target, const std::vector<const StoredPolar*>& polars, 
 
 void drawPolars(Surface& target, const SharedState& state) {
     const bool black = target.BackColor() == QBColor(0);
-    int colour = black ? 8 : 0;
+    const std::span<const StoredPolar> polars = ActivePolars(state);
+    const std::vector<PolarCurve> curves = fittedCurves(state.PolarView, state.MaxCdSetting, polars);
     std::vector<const StoredPolar*> drawn;
-    std::vector<int> colours;
-    for (const StoredPolar& polar : ActivePolars(state)) {
-        colour = nextPolarColour(colour, black);
-        drawPolarCurves(target, state, polar, colour);
-        drawn.push_back(&polar);
+    std::vector<Rgb> colours;
+    for (size_t j = 0; j < polars.size(); ++j) {
+        const Rgb colour = polarColour(j, black);
+        drawPolarCurves(target, state, curves, polars[j], j, colour);
+        drawn.push_back(&polars[j]);
         colours.push_back(colour);
     }
     if (drawn.empty()) return;
-    const PolarCurve last = curvesOf(state.PolarView, state.MaxCdSetting).back(); // a copy: the list is a temporary
     target.SetDrawStyle(DrawSolid);
-    drawLegend(target, drawn, colours, last);
+    drawLegend(target, drawn, colours, curves.back());
 }
 
 } // namespace
+
+std::vector<std::string> PolarDistinctions(const std::vector<const PolarKey*>& keys) {
+    std::vector<std::string> notes(keys.size());
+    if (keys.empty()) return notes;
+    auto varies = [&](auto field) {
+        return std::any_of(keys.begin(), keys.end(), [&](const PolarKey* k) { return field(*k) != field(*keys[0]); });
+    };
+    const bool points = varies([](const PolarKey& k) { return k.SurfacePoints; });
+    const bool method = varies([](const PolarKey& k) { return k.PolarSolution; });
+    const bool model = varies([](const PolarKey& k) { return k.FlowSeperationModel; });
+    const bool source = varies([](const PolarKey& k) { return k.RawAirfoilFlag; });
+    // File sections of one name read from different points are numbered in the order stored.
+    std::vector<const std::vector<float>*> files;
+    for (const PolarKey* k : keys)
+        if (k->RawAirfoilFlag == 1 &&
+            std::none_of(files.begin(), files.end(), [&](const std::vector<float>* f) { return *f == k->FilePoints; }))
+            files.push_back(&k->FilePoints);
+    for (size_t j = 0; j < keys.size(); ++j) {
+        const PolarKey& k = *keys[j];
+        std::vector<std::string> parts;
+        if (points) parts.push_back(std::to_string(2 * k.SurfacePoints) + " pts");
+        if (method) parts.push_back(k.PolarSolution == 2 ? "Squire-Young" : "Truckenbrodt");
+        if (model) parts.push_back(k.FlowSeperationModel == 1 ? "sep. model" : "no sep. model");
+        if (source && k.RawAirfoilFlag != 1) parts.push_back("NACA");
+        if (k.RawAirfoilFlag == 1 && (source || files.size() > 1)) {
+            const size_t n = size_t(std::find_if(files.begin(), files.end(),
+                                                 [&](const std::vector<float>* f) { return *f == k.FilePoints; }) -
+                                    files.begin());
+            parts.push_back(files.size() > 1 ? "file " + std::to_string(n + 1) : "file");
+        }
+        for (size_t i = 0; i < parts.size(); ++i)
+            notes[j] += (i ? ", " : "") + parts[i];
+    }
+    return notes;
+}
 
 std::string PolarModelLegend(int flowSeperationModel) {
     return flowSeperationModel == 1 ? "Employ Simple Flow Seperation Model" : "No Flow Seperation Model";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plot/Surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ribcraft {
@@ -13,6 +14,38 @@ Rgb QBColor(int index) {
     };
     if (index < 0 || index > 15) return palette[0];
     return palette[index];
+}
+
+namespace {
+
+double Linear(int v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(Rgb c) {
+    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+}
+
+} // namespace
+
+double ContrastRatio(Rgb a, Rgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Rgb LegibleOn(Rgb colour, Rgb background) {
+    constexpr double Floor = 3.0;
+    if (ContrastRatio(colour, background) >= Floor) return colour;
+    const bool lightBack = Luminance(background) > 0.18;
+    // Move toward black (or white) in small steps, keeping the hue.
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        auto mix = [&](int v) { return int(std::lround(lightBack ? v * (1 - t) : v + (255 - v) * t)); };
+        const Rgb c{mix(colour.r), mix(colour.g), mix(colour.b)};
+        if (ContrastRatio(c, background) >= Floor) return c;
+    }
+    return lightBack ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
 }
 
 // ---- coordinate system

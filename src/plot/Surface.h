@@ -32,6 +32,13 @@ struct Rgb {
 // 12 light red, 13 light magenta, 14 yellow, 15 white. Any other number gives
 // black.
 Rgb QBColor(int index);
+// Contrast ratio of two colours by their relative luminance: 1 for equal
+// colours, 21 for black on white.
+double ContrastRatio(Rgb a, Rgb b);
+// colour, darkened on a light background or lightened on a dark one just
+// enough to stand out from it (a contrast of at least 3, the usual floor for
+// lines); a colour that already does is returned as it is.
+Rgb LegibleOn(Rgb colour, Rgb background);
 
 // Scale modes (the platform's numbers).
 enum ScaleModes : int {

@@ -29,13 +29,25 @@ void DrawSurfaceDistribution(Surface& target, const SharedState& st) {
         upperX.push_back(st.DistX[i]);
         upperY.push_back(value[i]);
     }
-    const double ymin = cp ? st.CpLow : st.Vmin, ymax = cp ? st.CpHigh : st.Vmax;
+    double ymin = cp ? st.CpLow : st.Vmin, ymax = cp ? st.CpHigh : st.Vmax;
+    int ny = 5;
+    const bool flipped = cp && st.CpNegativeUp;
+    if (flipped) {
+        for (auto* list : {&lowerY, &upperY})
+            for (double& y : *list)
+                y = -y;
+        const NiceAxis axis = NiceRange(-st.CpHigh, -st.CpLow, 5);
+        ymin = axis.from, ymax = axis.to, ny = axis.divisions;
+    }
     const GraphContext context = GraphContext::FromState(st);
     // Points 1..h run along the lower surface, h+1..n along the upper one: each
     // half is drawn in the colour of its own legend label.
-    DrawCurveGraph(target, lowerX, lowerY, h, st.LowerColor, 1, 0, 0, 1, ymin, ymax, 5, 5, "", "", context);
-    DrawCurveGraph(target, upperX, upperY, n - h, st.UpperColor, 1, 0, 0, 1, ymin, ymax, 5, 5, "Chord Position",
-                   cp ? "Cp" : "Velocity Ratio", context);
+    DrawCurveGraph(target, lowerX, lowerY, h, st.LowerColor, 1, 0, 0, 1, ymin, ymax, 5, ny, "", "", context);
+    DrawCurveGraph(target, upperX, upperY, n - h, st.UpperColor, 1, 0, 0, 1, ymin, ymax, 5, ny, "Chord Position",
+                   flipped ? "-Cp"
+                   : cp    ? "Cp"
+                           : "Velocity Ratio",
+                   context);
 }
 
 void DrawFourierListing(Surface& target, const SharedState& st) {

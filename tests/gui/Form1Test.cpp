@@ -44,7 +44,7 @@ TEST(MainWindow, StartUpState) {
     EXPECT_EQ(f.resultPanel()->Text1->text(), "0012");
     EXPECT_EQ(f.resultPanel()->Label16->text(), "0.0 Deg.");
     EXPECT_EQ(f.resultPanel()->Label17->text(), "0.0 %c");
-    EXPECT_EQ(f.menus().mnuShowPoints->text(), "Show Points");
+    EXPECT_EQ(f.menus().mnuShowPoints->text(), "&Show Points");
     EXPECT_TRUE(f.menus().mnuWhite->isChecked());
     EXPECT_FALSE(f.menus().mnuBlack->isChecked());
     EXPECT_FALSE(f.menus().mnuZoomIn->isVisible());
@@ -120,6 +120,7 @@ TEST(MainWindow, EveryViewCommandSetsItsViewNumbers) {
     };
     for (const Expected& e : table) {
         e.action->trigger();
+        ASSERT_TRUE(f.finishLongWork());
         const SharedState& s = f.state();
         const std::string name = e.action->objectName().toStdString() + " " + e.action->text().toStdString();
         EXPECT_EQ(s.VFlag, e.VFlag) << name;
@@ -159,10 +160,10 @@ TEST(MainWindow, ShowPointsAndBackgrounds) {
     ShownWindow w;
     Form1& f = w.form;
     f.menus().mnuShowPoints->trigger();
-    EXPECT_EQ(f.menus().mnuShowPoints->text(), "Hide Points");
+    EXPECT_EQ(f.menus().mnuShowPoints->text(), "&Hide Points");
     EXPECT_DOUBLE_EQ(f.state().PointRadius, 0.007);
     f.menus().mnuShowPoints->trigger();
-    EXPECT_EQ(f.menus().mnuShowPoints->text(), "Show Points");
+    EXPECT_EQ(f.menus().mnuShowPoints->text(), "&Show Points");
 
     f.menus().mnuBlack->trigger();
     EXPECT_TRUE(f.menus().mnuBlack->isChecked());

@@ -8,6 +8,7 @@
 
 #include "GuiTestApp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -50,6 +51,12 @@ struct Window {
     std::unique_ptr<Form1> form;
 };
 
+// A menu command, waited for until the long work it starts has been taken back.
+void Choose(Form1& f, QAction* command) {
+    command->trigger();
+    ASSERT_TRUE(f.finishLongWork());
+}
+
 // Types into a box of the result panel as a user does (the old text selected and replaced).
 void Type(QLineEdit* box, const QString& text) {
     box->selectAll();
@@ -58,16 +65,19 @@ void Type(QLineEdit* box, const QString& text) {
 void TypeAngle(Form1& f, const QString& angle, bool enter) {
     Type(f.resultPanel()->Text2, angle);
     if (enter) QTest::keyClick(f.resultPanel()->Text2, Qt::Key_Return);
+    ASSERT_TRUE(f.finishLongWork());
 }
 // A NACA section typed into the name box, solved by Enter in the angle box.
 void TypeSection(Form1& f, const QString& digits) {
     Type(f.resultPanel()->Text1, digits);
     QTest::keyClick(f.resultPanel()->Text2, Qt::Key_Return);
+    ASSERT_TRUE(f.finishLongWork());
 }
 
 // Everything the window shows as text: the result panel, the title and,
 // in the report view, the report.
 std::string Shown(Form1& f) {
+    EXPECT_TRUE(f.finishLongWork());
     const ResultPanel& p = *f.resultPanel();
     std::string s;
     for (const QString& t : {p.Text1->text(), p.Text2->text(), p.Text5->text(), p.Text3->text(), p.Text4->text(),
@@ -93,16 +103,16 @@ TEST(ShownResults, ReportBoundaryLayerColumnFollowsTheAngle) {
     Window w;
     TypeSection(*w, "2412");
     TypeAngle(*w, "4", true);
-    w->menus().mnuBoundaryLayer->trigger();
+    Choose(*w, w->menus().mnuBoundaryLayer);
     ASSERT_TRUE(w->state().Bl.Solved);
     const std::string at4 = Shown(*w);
     TypeAngle(*w, "8", true);
-    w->menus().mnuReport->trigger();
+    Choose(*w, w->menus().mnuReport);
 
     Window fresh;
     TypeSection(*fresh, "2412");
     TypeAngle(*fresh, "8", true);
-    fresh->menus().mnuReport->trigger();
+    Choose(*fresh, fresh->menus().mnuReport);
     ExpectSameScreen(*w, *fresh);
     EXPECT_NE(Shown(*w), at4);
 }
@@ -110,13 +120,13 @@ TEST(ShownResults, ReportBoundaryLayerColumnFollowsTheAngle) {
 // 2. The boundary-layer edge drawn over the outline is that of the section shown.
 TEST(ShownResults, AirfoilBoundaryLayerEdgeFollowsTheSection) {
     Window w;
-    w->menus().mnuBoundaryLayer->trigger();
+    Choose(*w, w->menus().mnuBoundaryLayer);
     TypeSection(*w, "4421");
-    w->menus().mnuAirfoilBoundaryLayer->trigger();
+    Choose(*w, w->menus().mnuAirfoilBoundaryLayer);
 
     Window fresh;
     TypeSection(*fresh, "4421");
-    fresh->menus().mnuAirfoilBoundaryLayer->trigger();
+    Choose(*fresh, fresh->menus().mnuAirfoilBoundaryLayer);
     ExpectSameScreen(*w, *fresh);
     EXPECT_EQ(w->state().EdgeY, fresh->state().EdgeY);
 }
@@ -143,19 +153,19 @@ TEST(ShownResults, MeshControlsKeepAFileSection) {
     AnswerNextDialog("OK");
     w->MeshControlsCommand();
     EXPECT_EQ(w->state().RawAirfoilFlag, 1);
-    w->menus().mnuCp->trigger();
+    Choose(*w, w->menus().mnuCp);
     EXPECT_TRUE(w->lastRedraw().ok()) << w->lastRedraw().message();
 
     Window fresh;
     ASSERT_TRUE(fresh->OpenFile(file));
-    fresh->menus().mnuCp->trigger();
+    Choose(*fresh, fresh->menus().mnuCp);
     ExpectSameScreen(*w, *fresh);
 }
 
 // 4. The mesh view and its export follow a flap set after the mesh was made.
 TEST(ShownResults, MeshFollowsTheFlap) {
     Window w;
-    w->menus().mnuMesh->trigger();
+    Choose(*w, w->menus().mnuMesh);
     const std::string unflapped = AsciiFileText(w->state());
     AnswerNextDialog("OK", {{"Text1", "50"}, {"Text2", "30"}});
     w->FlapCommand(false);
@@ -164,7 +174,7 @@ TEST(ShownResults, MeshFollowsTheFlap) {
     Window fresh;
     AnswerNextDialog("OK", {{"Text1", "50"}, {"Text2", "30"}});
     fresh->FlapCommand(false);
-    fresh->menus().mnuMesh->trigger();
+    Choose(*fresh, fresh->menus().mnuMesh);
     ExpectSameScreen(*w, *fresh);
     EXPECT_NE(AsciiFileText(w->state()), unflapped);
 }
@@ -206,10 +216,10 @@ TEST(ShownResults, FailedDragIsNotTheOldDrag) {
 TEST(ShownResults, AngleDisplayIsTheSolvedAngle) {
     Window w;
     TypeAngle(*w, "5", false);
-    w->menus().mnuReport->trigger();
+    Choose(*w, w->menus().mnuReport);
     Window fresh;
     TypeAngle(*fresh, "5", true);
-    fresh->menus().mnuReport->trigger();
+    Choose(*fresh, fresh->menus().mnuReport);
     ExpectSameScreen(*w, *fresh);
     EXPECT_EQ(w->resultPanel()->Text5->text(), "5 Deg.");
 
@@ -223,7 +233,7 @@ TEST(ShownResults, AngleDisplayIsTheSolvedAngle) {
 
     // The box's validator keeps Enter from taking 99999; a view command takes it and refuses it.
     TypeAngle(*w, "99999", true);
-    w->menus().mnuReport->trigger();
+    Choose(*w, w->menus().mnuReport);
     EXPECT_FALSE(w->lastRedraw().ok());
     ExpectSameScreen(*w, *fresh);
 }
@@ -231,7 +241,7 @@ TEST(ShownResults, AngleDisplayIsTheSolvedAngle) {
 // 9. A boundary layer that cannot be solved is not drawn from an older solution.
 TEST(ShownResults, FailedBoundaryLayerShowsNoOldLayer) {
     Window w;
-    w->menus().mnuBoundaryLayer->trigger();
+    Choose(*w, w->menus().mnuBoundaryLayer);
     ASSERT_TRUE(w->state().Bl.Solved);
     w->state().BlPoints = 0; // no point across the layer: the solver cannot run
     TypeSection(*w, "4412");
@@ -239,7 +249,7 @@ TEST(ShownResults, FailedBoundaryLayerShowsNoOldLayer) {
     EXPECT_FALSE(w->state().Bl.Solved);
     EXPECT_EQ(w->state().CdCFD, 0);
     EXPECT_EQ(w->state().Texts.SectionName, "4412");
-    w->menus().mnuReport->trigger();
+    Choose(*w, w->menus().mnuReport);
     EXPECT_FALSE(w->state().Bl.Solved);
     for (const ReportLine& line : ReportLines(ReportInputsFor(w->state()))) {
         if (line.text.find("Lift Coeff") != std::string::npos || line.text.find("Drag Coeff") != std::string::npos) {

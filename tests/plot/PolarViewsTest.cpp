@@ -114,28 +114,116 @@ TEST_F(PolarViews, CurvesTakeTheColumnsAndStylesOfTheirView) {
     EXPECT_EQ(lower->pen.style, DrawDot);
 }
 
-TEST_F(PolarViews, ColoursRunFromBlueToLightBlueOnWhite) {
-    store(10);
-    surface.SetBackColor(QBColor(15));
-    ASSERT_TRUE(draw(1).ok());
-    const int expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1};
-    for (int j = 0; j < 10; ++j) {
-        const auto l = curveSegment(j, PolarCl, PolarCd);
-        ASSERT_TRUE(l) << j;
-        EXPECT_EQ(l->pen.color, QBColor(expected[j])) << j;
+// Relative luminance and contrast ratio of two colours (the usual sRGB
+// definitions): 1 for equal colours, 21 for black on white.
+double luminance(Rgb c) {
+    auto lin = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+}
+double contrast(Rgb a, Rgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every stored polar stands out from the background (contrast at least 3, the
+// usual floor for lines and large text), no two polars share colour and line
+// style, and colours that are used twice differ clearly from all others.
+TEST_F(PolarViews, PolarsAreLegibleAndTellApartOnEitherBackground) {
+    store(20);
+    for (const int back : {15, 0}) {
+        surface.clearItems();
+        surface.SetBackColor(QBColor(back));
+        ASSERT_TRUE(draw(1).ok());
+        std::vector<std::pair<Rgb, int>> looks;
+        for (int j = 0; j < 20; ++j) {
+            const auto l = curveSegment(j, PolarCl, PolarCd);
+            ASSERT_TRUE(l) << j;
+            EXPECT_GE(contrast(l->pen.color, QBColor(back)), 3.0) << "polar " << j << " on " << back;
+            for (const auto& [colour, style] : looks) {
+                EXPECT_FALSE(colour == l->pen.color && style == l->pen.style) << "polar " << j;
+                if (!(colour == l->pen.color)) {
+                    const double d =
+                        std::hypot(colour.r - l->pen.color.r, colour.g - l->pen.color.g, colour.b - l->pen.color.b);
+                    EXPECT_GT(d, 90) << "polar " << j << " too close to an earlier colour";
+                }
+            }
+            looks.emplace_back(l->pen.color, l->pen.style);
+        }
     }
 }
 
-TEST_F(PolarViews, ColoursRunThroughTheLightOnesOnBlack) {
-    store(7);
-    surface.SetBackColor(QBColor(0));
+// Polars that differ in one input only each get a legend entry of their own
+// that names that input.
+TEST_F(PolarViews, LegendEntriesDifferForPolarsThatDifferInOneInput) {
+    const PolarKey base = CurrentPolarKey(state);
+    std::vector<PolarKey> keys(5, base);
+    keys[1].SurfacePoints = 170;
+    keys[2].PolarSolution = 2;
+    keys[3].FlowSeperationModel = 1;
+    keys[4].re = 1.001e6; // rounds to the same "1.00e+6"
+    for (size_t j = 0; j < keys.size(); ++j)
+        state.Polars.Polars.push_back(syntheticPolar(keys[j], int(j)));
+    state.PolarCount = int(keys.size());
     ASSERT_TRUE(draw(1).ok());
-    const int expected[] = {9, 10, 11, 12, 13, 14, 9};
-    for (int j = 0; j < 7; ++j) {
-        const auto l = curveSegment(j, PolarCl, PolarCd);
-        ASSERT_TRUE(l) << j;
-        EXPECT_EQ(l->pen.color, QBColor(expected[j])) << j;
+    // Each polar's legend line: the texts in its colour right of the frame, left to right, top to bottom.
+    std::vector<std::string> entries;
+    for (size_t j = 0; j < keys.size(); ++j) {
+        const Rgb colour = curveSegment(int(j), PolarCl, PolarCd)->pen.color;
+        std::vector<const Item*> parts;
+        const std::vector<Item> texts = surface.texts();
+        for (const Item& t : texts)
+            if (t.pen.color == colour && t.x1 > 2.4) parts.push_back(&t);
+        std::string entry;
+        for (const Item* t : parts)
+            entry += t->text + " ";
+        entries.push_back(entry);
     }
+    for (size_t j = 0; j < entries.size(); ++j)
+        for (size_t k = j + 1; k < entries.size(); ++k)
+            EXPECT_NE(entries[j], entries[k]) << j << " and " << k;
+    EXPECT_NE(entries[1].find("340 pts"), std::string::npos) << entries[1];
+    EXPECT_NE(entries[2].find("Squire-Young"), std::string::npos) << entries[2];
+    EXPECT_NE(entries[3].find(", sep. model"), std::string::npos) << entries[3];
+    EXPECT_NE(entries[0].find("no sep. model"), std::string::npos) << entries[0];
+}
+
+// Points beyond the described ranges (deep stall, high drag) widen the frame
+// instead of vanishing: every segment of every curve is drawn, so every stored
+// point lies inside the frame, and the ticks stay on round steps.
+TEST_F(PolarViews, NoStoredPointLiesOutsideTheFrame) {
+    store(2);
+    auto& rows = state.Polars.Polars[1].PolarData;
+    rows.front() = {-20, -1.95, 85.0, 0.31, 0.97, 0.02};
+    rows.back() = {20, 2.71, 140.0, -2.6, 0.01, 1.0};
+    state.Polars.Polars[1].Stalled.assign(rows.size(), false);
+    state.Polars.Polars[1].Stalled.back() = true;
+    for (const int view : {1, 2, 3}) {
+        surface.clearItems();
+        ASSERT_TRUE(draw(view).ok());
+        const std::vector<std::pair<int, int>> curves =
+            view == 1 ? std::vector<std::pair<int, int>>{{PolarCl, PolarCd}}
+            : view == 2
+                ? std::vector<std::pair<int, int>>{{PolarAngle, PolarCl}, {PolarAngle, PolarCm}}
+                : std::vector<std::pair<int, int>>{{PolarCl, PolarUpperTransition}, {PolarCl, PolarLowerTransition}};
+        for (int j = 0; j < 2; ++j)
+            for (const auto& [xc, yc] : curves) {
+                const auto& data = state.Polars.Polars[size_t(j)].PolarData;
+                for (size_t k = 0; k + 1 < data.size(); ++k)
+                    EXPECT_TRUE(segment(data[k][size_t(xc)], data[k][size_t(yc)], data[k + 1][size_t(xc)],
+                                        data[k + 1][size_t(yc)]))
+                        << "view " << view << " polar " << j << " segment " << k;
+            }
+    }
+    // The lift/drag polar's Cd axis takes 140 counts in steps that are whole multiples of the
+    // described 4 counts (16: at most 12 divisions), up to 144.
+    surface.clearItems();
+    ASSERT_TRUE(draw(1).ok());
+    EXPECT_NE(surface.findText("144.0"), nullptr);
+    EXPECT_NE(surface.findText("16.0"), nullptr);
+    EXPECT_NE(surface.findText("2.8"), nullptr); // Cl axis widened to 2.8 by steps of 0.4
 }
 
 TEST_F(PolarViews, LegendNamesEveryPolarInItsColourRightOfTheFrame) {
@@ -154,9 +242,11 @@ TEST_F(PolarViews, LegendNamesEveryPolarInItsColourRightOfTheFrame) {
     const Item* re2 = surface.findText("3.00e+5");
     ASSERT_TRUE(name1 && name2 && flap2 && re1 && re2);
     EXPECT_NE(surface.findText(" (0,0)"), nullptr);
-    EXPECT_EQ(name1->pen.color, QBColor(1));
-    EXPECT_EQ(name2->pen.color, QBColor(2));
-    EXPECT_EQ(re2->pen.color, QBColor(2));
+    const Rgb colour1 = curveSegment(0, PolarCl, PolarCd)->pen.color;
+    const Rgb colour2 = curveSegment(1, PolarCl, PolarCd)->pen.color;
+    EXPECT_EQ(name1->pen.color, colour1);
+    EXPECT_EQ(name2->pen.color, colour2);
+    EXPECT_EQ(re2->pen.color, colour2);
     // One line each, below the header, in order, each with its sample line.
     EXPECT_LT(name1->y1, header->y1);
     EXPECT_LT(name2->y1, name1->y1);
@@ -165,7 +255,7 @@ TEST_F(PolarViews, LegendNamesEveryPolarInItsColourRightOfTheFrame) {
     EXPECT_GT(re2->x1, flap2->x1);
     int samples = 0;
     for (const Item& l : surface.lines())
-        samples += l.y1 == l.y2 && l.x1 > 2.4 && l.x2 < name1->x1 + 1e-9 && l.pen.color == QBColor(2);
+        samples += l.y1 == l.y2 && l.x1 > 2.4 && l.x2 < name1->x1 + 1e-9 && l.pen.color == colour2;
     EXPECT_EQ(samples, 1);
 }
 
@@ -187,12 +277,13 @@ TEST_F(PolarViews, LegendColumnsNeverOverlapAndStayInThePicture) {
         state.PolarCount = 2;
         surface.SetBackColor(QBColor(15));
         ASSERT_TRUE(draw(1).ok()) << what;
+        const Rgb colour2 = curveSegment(1, PolarCl, PolarCd)->pen.color;
         std::vector<const Item*> row;
         const std::vector<Item> texts = surface.texts();
         for (const Item& t : texts)
             if (t.text.find(key.SectionName.substr(0, 5)) == 0 || t.text.find(" (") == 0 ||
                 t.text.find("e+") != std::string::npos)
-                if (t.pen.color == QBColor(2)) row.push_back(&t);
+                if (t.pen.color == colour2) row.push_back(&t);
         ASSERT_EQ(row.size(), 3u) << what;
         const double right = surface.ScaleLeft() + surface.ScaleWidth();
         for (const Item* a : row) {
