@@ -42,6 +42,22 @@ QString paletteCss(int index, bool white) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
 }
 
+// A library run on the interface thread (drawing, fonts, the platform's
+// plugins) can leave the upper halves of the processor's vector registers in
+// use. Plain double arithmetic after that runs many times slower on some
+// processors (25 times on the machine this was measured on), so the solver
+// took four times the CPU in the window that it takes in the batch tool. The
+// redraw clears that state before it computes; a worker thread starts clean.
+void ClearUpperVectorState() {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx)
+        asm volatile("vzeroupper" ::
+                         : "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10",
+                           "xmm11", "xmm12", "xmm13", "xmm14", "xmm15");
+#endif
+}
+
 } // namespace
 
 Form1::Form1(QWidget* parent) : QMainWindow(parent) {
@@ -192,6 +208,7 @@ void Form1::Command1_Click() {
     surface.SetBackColor(back);
     surface.SetForeColor(fore);
     // The short part here; what the view still lacks is computed beside the window.
+    ClearUpperVectorState();
     ResultNeeds pending;
     m_lastRedraw = RecomputeShortPart(m_state, pending);
     if (AnyLongNeed(pending)) {
