@@ -43,6 +43,8 @@ class ToolBarPanel;
 class GraphicToolBar;
 class QuickButtons;
 class HelpWindow;
+class TemplatesModel;
+class RibExportModel;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -210,6 +212,9 @@ private:
     QLabel* m_workLabel = nullptr;
     QProgressBar* m_workProgress = nullptr;
     QPushButton* m_workCancel = nullptr;
+    // The Print Templates and Export Ribs dialogs open with the values of their last use.
+    std::shared_ptr<TemplatesModel> m_lastTemplates;
+    std::shared_ptr<RibExportModel> m_lastRibExport;
 };
 
 } // namespace ribcraft
