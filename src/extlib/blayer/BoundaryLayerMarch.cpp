@@ -171,7 +171,7 @@ double FirstGridStep(const MarchInput& in) {
     return std::min(gentle, 40.0 / std::sqrt(in.re));
 }
 
-MarchResult MarchLayer(const MarchInput& input) {
+static MarchResult marchOnce(const MarchInput& input) {
     const MarchInput in = fromStagnationPoint(input);
     MarchResult result;
     const Grid g = MakeGrid(in.intervals, in.gridHeight, FirstGridStep(in));
@@ -247,6 +247,29 @@ MarchResult MarchLayer(const MarchInput& input) {
         }
     }
     return result;
+}
+
+// Whether the layer filled the grid somewhere: its edge (u = 0.99 Ue) above
+// GridFilled of the grid's height. The edge condition u = Ue at the top then
+// squeezes the profile, and a turbulent layer at a high Reynolds number or
+// in a long adverse gradient outgrows any fixed height in eta.
+constexpr double GridFilled = 0.8;
+
+static bool gridFilled(const MarchResult& r) {
+    return std::any_of(r.stations.begin(), r.stations.end(),
+                       [](const StationOutput& o) { return !o.y.empty() && o.delta > GridFilled * o.y.back(); });
+}
+
+MarchResult MarchLayer(const MarchInput& input) {
+    // The grid height is where the march starts; a layer that fills it is
+    // marched again on a grid half as high again, at most four times.
+    MarchInput in = input;
+    MarchResult r = marchOnce(in);
+    for (int k = 0; k < 4 && gridFilled(r); ++k) {
+        in.gridHeight *= 1.5;
+        r = marchOnce(in);
+    }
+    return r;
 }
 
 } // namespace ribcraft::blayer
