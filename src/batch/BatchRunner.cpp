@@ -351,7 +351,7 @@ CommandResult BatchRunner::command(const std::vector<std::string>& w) {
         return ExportDxf(m_state, w[1]);
     }
     if (verb == "png" && (needs(1) || needs(3))) return pngCommand(w);
-    if (verb == "templates" && args >= 5 && args <= 7) return templatesCommand(w);
+    if (verb == "templates" && args >= 5 && args <= 8) return templatesCommand(w);
     if (verb == "ribs" && args >= 5) {
         const Result<RibJob> job = ParseRibsCommand(w);
         if (!job.ok()) return fail(job.status().message());
@@ -418,16 +418,23 @@ CommandResult BatchRunner::setCommand(const std::string& name, const std::string
 }
 
 CommandResult BatchRunner::templatesCommand(const std::vector<std::string>& w) {
+    const std::string usage = "templates takes FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3] [flap]";
     TemplateJob job;
     double* values[4] = {&job.RootChord, &job.TipChord, &job.Sections, &job.SkinThickness};
     for (int i = 0; i < 4; ++i)
-        if (!parseNumber(w[size_t(i) + 2], *values[i]))
-            return fail("templates takes FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3]");
+        if (!parseNumber(w[size_t(i) + 2], *values[i])) return fail(usage);
+    // A count of ribs is whole: 5.5 is a typing error, not 6 ribs.
+    if (job.Sections != std::floor(job.Sections) || job.Sections < 1 || job.Sections > MaxRibs)
+        return fail("SECTIONS must be a whole number from 1 to " + std::to_string(MaxRibs) + ": " + w[4]);
     TemplatePage page = TemplatePage::Letter;
     std::string unitWord, pageWord; // each may be given once (or repeated alike)
     for (size_t i = 6; i < w.size(); ++i) {
+        if (w[i] == "flap") {
+            job.IncludeFlap = true;
+            continue;
+        }
         const bool unit = w[i] == "in" || w[i] == "cm", paper = w[i] == "letter" || w[i] == "a4" || w[i] == "a3";
-        if (!unit && !paper) return fail("templates takes in or cm and a page of letter, a4 or a3: " + w[i]);
+        if (!unit && !paper) return fail("templates takes in or cm, a page of letter, a4 or a3, and flap: " + w[i]);
         std::string& given = unit ? unitWord : pageWord;
         if (!given.empty() && given != w[i]) return fail("templates: " + given + " and " + w[i] + " conflict");
         given = w[i];
