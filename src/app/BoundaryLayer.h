@@ -36,7 +36,11 @@ CommandResult BoundaryLayer(SharedState& s);
 // The same with another solver (tests).
 CommandResult BoundaryLayer(SharedState& s, const BlSolver& solver);
 
-// The result line heading every boundary-layer view.
+// What the result line and the report show for a drag that is not available.
+inline constexpr const char* DragNotAvailable = "N/A";
+
+// The result line heading every boundary-layer view; a drag that is not a
+// number (a layer separated ahead of its drag station) shows as "N/A".
 std::string BlResultLine(double clBl, double cdCfd);
 
 // Separation caption of a surface ("Lower Surface Seperation at x= 0.12").
@@ -49,12 +53,22 @@ inline bool SeparationWarns(int solvedCount, int surfaceStations) {
 
 // Thickness repair after separation: from the first solved station where
 // delta* stops growing sensibly (rate < 0 or > 1 per unit arc length) to the
-// last station of the surface, delta*, theta and the fourth column follow the
-// straight line through the two stations before it. Needs SolvedCount >= 2.
+// last station of the surface, delta, delta*, theta and the fourth column
+// follow the straight line through the two stations before it. Needs
+// SolvedCount >= 2.
 void RepairThickness(BlSurfaceSolution& surface);
 
-// Squire-Young drag of one surface from its repaired thickness columns. NaN
-// when the indexes it needs do not exist.
+// Whether the surface's layer was solved as far as its drag station (the
+// first station past 0.95 chord). A layer that separates ahead of it has no
+// drag this method can give: the wake of a separated layer is not modelled,
+// and Squire-Young from the separation point has no bound.
+bool DragAvailable(const BlSurfaceSolution& surface);
+
+// Squire-Young drag of one surface at its drag station j:
+// 2 theta(j - 1) / x(j) Ue(j - 1)^((5 + H) / 2), with H the shape factor of the
+// last solved station, at most 2.5. NaN when the drag is not available or the
+// indexes it needs do not exist.
+inline constexpr double MaxSquireYoungShape = 2.5;
 double SurfaceDragCoefficient(const BlSurfaceSolution& surface);
 
 } // namespace ribcraft
