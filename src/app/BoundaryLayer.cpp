@@ -107,15 +107,15 @@ bool solveOne(const BlSolver& solver, const SharedState& s, const SurfaceStation
     takeStations(st, w);
     if (!solveSurface(solver, s, w)) return false;
     RepairThickness(w);
-    // A layer separated ahead of its drag station has no drag (NaN); one
-    // solved past it must give a number.
+    // A layer separated far ahead of the trailing edge has no drag (NaN);
+    // otherwise the drag must be a number.
     w.Cd = SurfaceDragCoefficient(w);
     if (DragAvailable(w) && !std::isfinite(w.Cd)) return false;
     for (const auto& col : w.Thickness)
         if (!allFinite(col, 1, size_t(w.StationCount) + 1)) return false;
     viewData(w, s.re);
     // The warning also explains every drag that is not available.
-    if (SeparationWarns(w.SolvedCount, w.StationCount) || !DragAvailable(w)) {
+    if (SeparationWarns(w.SolvedCount, w.StationCount) || !ReachesDragStation(w)) {
         // The outline point behind the last solved station.
         const int panel = st.panel[size_t(w.SolvedCount)];
         w.SeparationPoint = panel == 0 ? (second ? s.PointCount + 1 : 1) : (second ? panel + 1 : panel);

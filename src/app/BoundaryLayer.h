@@ -40,7 +40,7 @@ CommandResult BoundaryLayer(SharedState& s, const BlSolver& solver);
 inline constexpr const char* DragNotAvailable = "N/A";
 
 // The result line heading every boundary-layer view; a drag that is not a
-// number (a layer separated ahead of its drag station) shows as "N/A".
+// number (a layer separated far ahead of the trailing edge) shows as "N/A".
 std::string BlResultLine(double clBl, double cdCfd);
 
 // Separation caption of a surface ("Lower Surface Seperation at x= 0.12").
@@ -59,15 +59,22 @@ inline bool SeparationWarns(int solvedCount, int surfaceStations) {
 void RepairThickness(BlSurfaceSolution& surface);
 
 // Whether the surface's layer was solved as far as its drag station (the
-// first station past 0.95 chord). A layer that separates ahead of it has no
-// drag this method can give: the wake of a separated layer is not modelled,
-// and Squire-Young from the separation point has no bound.
+// first station past 0.95 chord).
+bool ReachesDragStation(const BlSurfaceSolution& surface);
+
+// Whether this method can give the surface's drag: its layer reaches the drag
+// station, or separates with at most MaxSeparatedArcWithDrag chords of arc
+// left to the trailing edge. Behind a longer separated arc the wake of the
+// separated layer, which this method does not compute, carries much of the
+// drag; and Squire-Young from a separation near the nose has no bound.
+inline constexpr double MaxSeparatedArcWithDrag = 0.2;
 bool DragAvailable(const BlSurfaceSolution& surface);
 
-// Squire-Young drag of one surface at its drag station j:
-// 2 theta(j - 1) / x(j) Ue(j - 1)^((5 + H) / 2), with H the shape factor of the
-// last solved station, at most 2.5. NaN when the drag is not available or the
-// indexes it needs do not exist.
+// Squire-Young drag of one surface, with H the shape factor of the last
+// solved station, at most 2.5: at the drag station j,
+// 2 theta(j - 1) / x(j) Ue(j - 1)^((5 + H) / 2); after a separation at
+// station m close to the trailing edge, 2 theta(m - 1) / s(m) Ue(m - 1)^((5 + H) / 2).
+// NaN when the drag is not available or the indexes it needs do not exist.
 inline constexpr double MaxSquireYoungShape = 2.5;
 double SurfaceDragCoefficient(const BlSurfaceSolution& surface);
 

@@ -54,20 +54,31 @@ void RepairThickness(BlSurfaceSolution& w) {
     }
 }
 
-bool DragAvailable(const BlSurfaceSolution& w) {
+bool ReachesDragStation(const BlSurfaceSolution& w) {
     return w.SolvedCount >= w.TrailingStation;
+}
+
+bool DragAvailable(const BlSurfaceSolution& w) {
+    const int n = w.StationCount, m = w.SolvedCount;
+    if (ReachesDragStation(w)) return true;
+    return m >= 2 && m <= n && w.ArcLength[n] - w.ArcLength[m] <= MaxSeparatedArcWithDrag;
 }
 
 double SurfaceDragCoefficient(const BlSurfaceSolution& w) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const int n = w.StationCount, m = w.SolvedCount, j = w.TrailingStation;
-    if (n < 2 || m < 2 || m > n || j < 2 || j > n || m < j) return nan;
+    if (n < 2 || m < 2 || m > n || !DragAvailable(w)) return nan;
     // The shape factor of the last solved station (the repaired columns past
     // it are straight lines whose ratio means nothing), limited to at most
     // 2.5 as in the drag estimate's Squire-Young step.
     const double H = std::min(w.thickness(m, 2) / w.thickness(m, 3), MaxSquireYoungShape);
     if (!(H > 0)) return nan;
-    return 2 * w.thickness(j - 1, 3) / w.StationX[j] * std::pow(w.EdgeVelocity[j - 1], (5 + H) / 2);
+    const double exponent = (5 + H) / 2;
+    if (ReachesDragStation(w) && j >= 2)
+        return 2 * w.thickness(j - 1, 3) / w.StationX[j] * std::pow(w.EdgeVelocity[j - 1], exponent);
+    // Separated close to the trailing edge: at the separation, referred to the
+    // arc length reached (at least the surface's length less the separated arc).
+    return 2 * w.thickness(m - 1, 3) / w.ArcLength[m] * std::pow(w.EdgeVelocity[m - 1], exponent);
 }
 
 } // namespace ribcraft

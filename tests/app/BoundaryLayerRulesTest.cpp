@@ -118,16 +118,22 @@ TEST(SurfaceDrag, SquireYoungAtTheDragStationOnlyWhenTheLayerReachesIt) {
     // A shape factor above 2.5 enters as 2.5, as in the drag estimate.
     w.Thickness[1][10] = 0.05;
     EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.004 / 0.8 * std::pow(1.1, 3.75), 1e-15);
-    // Separated at m = 5, ahead of the drag station: not available. Squire-Young
-    // from the separation point, 2 theta(m - 1) / s(m) Ue^((5 + H) / 2), grows
-    // without bound with a small arc length near the nose and the straight-line
-    // shape factor behind it (NACA 0012 at 20 degrees, Re 6e6: Cd 6.4e15).
+    // With the drag station at 10, separated at m = 9 with 0.1 chord of arc left:
+    // Squire-Young at the separation, 2 theta(8) / s(9) Ue(8)^((5 + H) / 2), H = 2.
+    w.TrailingStation = 10;
+    w.SolvedCount = 9;
+    EXPECT_FALSE(ReachesDragStation(w));
+    ASSERT_TRUE(DragAvailable(w));
+    EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.004 / 0.8 * std::pow(1.1, 3.5), 1e-15);
+    // Separated at m = 5 with 0.5 chord of arc left: not available. Squire-Young
+    // from the separation point grows without bound with a small arc length near
+    // the nose and the straight-line shape factor behind it (NACA 0012 at 20
+    // degrees, Re 6e6: Cd 6.4e15), and leaves out the separated wake.
     w.SolvedCount = 5;
     EXPECT_FALSE(DragAvailable(w));
     EXPECT_TRUE(std::isnan(SurfaceDragCoefficient(w)));
     // Nothing to work with: not a number, which the driver reports as a fault.
-    w.SolvedCount = 10;
-    w.TrailingStation = 1;
+    w.SolvedCount = 1;
     EXPECT_TRUE(std::isnan(SurfaceDragCoefficient(w)));
 }
 

@@ -91,7 +91,7 @@ TEST(ReportText, PanelColumnWithoutLiftHasNoCentreOfPressure) {
 }
 
 TEST(ReportText, CorrectedColumnWithoutItsDragSaysNotAvailable) {
-    // A boundary layer separated ahead of its drag station: no drag, so no
+    // A boundary layer separated far ahead of the trailing edge: no drag, so no
     // normal force for the moment about c/4 and the centre of pressure either.
     ReportInputs in = sampleInputs();
     in.CdB = std::nan("");
