@@ -23,8 +23,9 @@ inline constexpr int MinMeshX = 3, MinMeshY = 2;
 inline constexpr int FlowMeshX = 61, FlowMeshY = 31;
 inline constexpr double FlowMeshRadius = 6, FlowMeshClustering = 1.15;
 
-// Mode 0 (views 4 and 5): builds the fixed 61 x 31 mesh (radius 6,
-// clustering 1.02) and solves the flow on it. Mode 1 (view 6): builds the
+// Mode 0 (views 4 and 5): builds the fixed FlowMeshX x FlowMeshY mesh
+// (radius FlowMeshRadius, clustering FlowMeshClustering) and solves the flow
+// on it. Mode 1 (view 6): builds the
 // user's mesh (MeshX x MeshY, OuterRadius, GridCluster) when NewGrid is 1 or
 // when no mesh of that size is kept, copies it into MeshGridX/MeshGridY and
 // clears NewGrid; otherwise the kept mesh stays as it is. MeshX and MeshY

@@ -322,7 +322,7 @@ CommandResult BatchRunner::command(const std::vector<std::string>& w) {
         return ExportDxf(m_state, w[1]);
     }
     if (verb == "png" && (needs(1) || needs(3))) return pngCommand(w);
-    if (verb == "templates" && args >= 5 && args <= 7) return templatesCommand(w);
+    if (verb == "templates" && args >= 5 && args <= 8) return templatesCommand(w);
     if (verb == "ribs" && args >= 5) {
         const Result<RibJob> job = ParseRibsCommand(w);
         if (!job.ok()) return fail(job.status().message());
@@ -333,9 +333,10 @@ CommandResult BatchRunner::command(const std::vector<std::string>& w) {
         // The report's boundary-layer column needs the detailed boundary layer of these inputs.
         ResultNeeds report = NeedsOfView(m_state);
         report.BoundaryLayer = true;
-        if (CommandResult r = BringUpToDate(m_state, report); !r.ok()) return r;
+        CommandResult r = BringUpToDate(m_state, report);
+        if (!r.ok()) return r;
         printReport();
-        return {};
+        return r; // with the separation warnings of the boundary layer, as its views give them
     }
     if (verb == "results" && needs(0)) {
         if (CommandResult r = redraw(); !r.ok()) return r;
@@ -387,19 +388,24 @@ CommandResult BatchRunner::setCommand(const std::string& name, const std::string
 }
 
 CommandResult BatchRunner::templatesCommand(const std::vector<std::string>& w) {
+    const std::string usage = "templates takes FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3] [flap]";
     TemplateJob job;
     double* values[4] = {&job.RootChord, &job.TipChord, &job.Sections, &job.SkinThickness};
     for (int i = 0; i < 4; ++i)
-        if (!parseNumber(w[size_t(i) + 2], *values[i]))
-            return fail("templates takes FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3]");
+        if (!parseNumber(w[size_t(i) + 2], *values[i])) return fail(usage);
+    // A count of ribs is whole: 5.5 is a typing error, not 6 ribs.
+    if (job.Sections != std::floor(job.Sections) || job.Sections < 1 || job.Sections > MaxRibs)
+        return fail("SECTIONS must be a whole number from 1 to " + std::to_string(MaxRibs) + ": " + w[4]);
     TemplatePage page = TemplatePage::Letter;
     for (size_t i = 6; i < w.size(); ++i) {
         if (w[i] == "in" || w[i] == "cm")
             job.Centimetres = w[i] == "cm";
         else if (w[i] == "letter" || w[i] == "a4" || w[i] == "a3")
             page = w[i] == "letter" ? TemplatePage::Letter : w[i] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
+        else if (w[i] == "flap")
+            job.IncludeFlap = true;
         else
-            return fail("templates takes in or cm and a page of letter, a4 or a3: " + w[i]);
+            return fail("templates takes in or cm, a page of letter, a4 or a3, and flap: " + w[i]);
     }
     const Result<PictureCommands*> painter = pictures();
     if (!painter) return CommandResult::from(painter.status());
