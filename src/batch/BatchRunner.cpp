@@ -2,7 +2,9 @@
 #include "batch/BatchRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -28,7 +30,8 @@ namespace ribcraft {
 
 namespace {
 
-// Words separated by blanks; a word in double quotes may hold blanks and '#' ("my wing.pdf").
+// Words separated by blanks; a word in double quotes may hold blanks and '#' ("my wing.pdf"),
+// and quotes written \" ("the \"best\" wing.pdf").
 // '#' outside quotes starts a comment. False for a quote that is never closed.
 bool splitWords(const std::string& line, std::vector<std::string>& words) {
     words.clear();
@@ -40,10 +43,17 @@ bool splitWords(const std::string& line, std::vector<std::string>& words) {
         } else if (c == '#') {
             break;
         } else if (c == '"') {
-            const size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) return false;
-            words.push_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
+            // Inside quotes \" stands for a quote and \\ for a backslash; any other backslash is itself.
+            std::string word;
+            size_t j = i + 1;
+            for (;; ++j) {
+                if (j >= line.size()) return false;
+                if (line[j] == '"') break;
+                if (line[j] == '\\' && j + 1 < line.size() && (line[j + 1] == '"' || line[j + 1] == '\\')) ++j;
+                word += line[j];
+            }
+            words.push_back(std::move(word));
+            i = j + 1;
         } else {
             const size_t end = line.find_first_of(" \t\r#\"", i);
             words.push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
@@ -143,12 +153,9 @@ CommandResult withWarning(CommandResult r, const std::string& note) {
     return r;
 }
 
-// A number for a message: the free form with a zero before a bare decimal point (0.5, -0.25).
+// A number for a message (0.5, -0.25, 1e+300: never hundreds of digits).
 std::string numberText(double v) {
-    std::string t = FreeForm(v);
-    if (t.starts_with(".")) t.insert(0, "0");
-    if (t.starts_with("-.")) t.insert(1, "0");
-    return t;
+    return MessageNumber(v);
 }
 
 // The note for a value the program pulled into its range ("" when it was in range).
@@ -219,14 +226,36 @@ CommandResult BatchRunner::runLine(const std::string& line) {
     return r;
 }
 
+bool BatchRunner::readScriptLine(std::istream& in, std::string& line, bool first) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') break;
+        if (c == '\r') {
+            if (buf->sgetc() == '\n') buf->sbumpc();
+            break;
+        }
+        line.push_back(char(c));
+    }
+    // A byte-order mark some editors put before the first line.
+    if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    return any;
+}
+
 int BatchRunner::runScript(std::istream& in, std::ostream& err) {
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; readScriptLine(in, line, number == 0);) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         const CommandResult r = runLine(line);
         if (!r.ok()) {
             err << "line " << number << ": " << r.message() << '\n';
+            return 1;
+        }
+        // Output that cannot be written (a full disk, a closed pipe) fails the script there.
+        if (const std::string lost = OutputLost(m_out); !lost.empty()) {
+            err << "line " << number << ": " << lost << '\n';
             return 1;
         }
         // One "warning:" line for each line of the warning text.
@@ -322,7 +351,28 @@ CommandResult BatchRunner::command(const std::vector<std::string>& w) {
         return ExportDxf(m_state, w[1]);
     }
     if (verb == "png" && (needs(1) || needs(3))) return pngCommand(w);
+    if (verb == "wing" && needs(1)) return wingCommand(w);
+    if (verb == "wing-save" && needs(1)) {
+        if (!m_wing) return fail("wing-save needs a wing: read one with wing FILE first");
+        if (const Status s = SaveWing(*m_wing, w[1]); !s.ok()) return CommandResult::from(s);
+        return {};
+    }
+    if (verb == "templates" && (args == 1 || args == 2)) {
+        if (!m_wing)
+            return fail("templates FILE draws the wing read with wing FILE; without one it takes "
+                        "FILE ROOT TIP SECTIONS SKIN");
+        TemplatePage page = TemplatePage::Letter;
+        if (args == 2) {
+            if (w[2] != "letter" && w[2] != "a4" && w[2] != "a3")
+                return fail("templates takes a page of letter, a4 or a3: " + w[2]);
+            page = w[2] == "letter" ? TemplatePage::Letter : w[2] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
+        }
+        const Result<PictureCommands*> painter = pictures();
+        if (!painter) return CommandResult::from(painter.status());
+        return (*painter)->wingTemplates(m_state, *m_wing, m_wingFolder, page, w[1]);
+    }
     if (verb == "templates" && args >= 5 && args <= 8) return templatesCommand(w);
+    if (verb == "ribs" && args >= 1 && (args < 5 || !parseNumber(w[2], value))) return wingRibsCommand(w);
     if (verb == "ribs" && args >= 5) {
         const Result<RibJob> job = ParseRibsCommand(w);
         if (!job.ok()) return fail(job.status().message());
@@ -368,14 +418,16 @@ CommandResult BatchRunner::setCommand(const std::string& name, const std::string
     const Setting& s = it->second;
     if (value < s.low || value > s.high)
         return fail(name + " must lie between " + FreeForm(s.low) + " and " + FreeForm(s.high));
-    // The contour plot maps its window onto the picture: a window of no width or height has no picture.
-    const auto emptyWindow = [&](const char* low, const char* high, double SharedState::*lo, double SharedState::*hi) {
+    // The contour plot maps its window onto the picture: a window of no width or height has no
+    // picture, and one whose ends are swapped would draw the field mirrored.
+    const auto badWindow = [&](const char* low, const char* high, double SharedState::*lo, double SharedState::*hi) {
         const double a = name == low ? value : m_state.*lo, b = name == high ? value : m_state.*hi;
-        return (name == low || name == high) && a == b;
+        return (name == low || name == high) && !(a < b);
     };
-    if (emptyWindow("ContMinX", "ContMaxX", &SharedState::ContMinX, &SharedState::ContMaxX) ||
-        emptyWindow("ContMinY", "ContMaxY", &SharedState::ContMinY, &SharedState::ContMaxY))
-        return fail("the contour window would be empty: " + name + " " + text + " equals the other end");
+    if (badWindow("ContMinX", "ContMaxX", &SharedState::ContMinX, &SharedState::ContMaxX) ||
+        badWindow("ContMinY", "ContMaxY", &SharedState::ContMinY, &SharedState::ContMaxY))
+        return fail("the contour window would be empty or reversed: " + name + " " + text +
+                    " does not keep the least end below the greatest");
     if (s.whole) {
         if (value != std::floor(value)) return fail(name + " takes a whole number");
         m_state.*s.whole = int(value);
@@ -397,19 +449,61 @@ CommandResult BatchRunner::templatesCommand(const std::vector<std::string>& w) {
     if (job.Sections != std::floor(job.Sections) || job.Sections < 1 || job.Sections > MaxRibs)
         return fail("SECTIONS must be a whole number from 1 to " + std::to_string(MaxRibs) + ": " + w[4]);
     TemplatePage page = TemplatePage::Letter;
+    std::string unitWord, pageWord; // each may be given once (or repeated alike)
     for (size_t i = 6; i < w.size(); ++i) {
-        if (w[i] == "in" || w[i] == "cm")
-            job.Centimetres = w[i] == "cm";
-        else if (w[i] == "letter" || w[i] == "a4" || w[i] == "a3")
-            page = w[i] == "letter" ? TemplatePage::Letter : w[i] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
-        else if (w[i] == "flap")
+        if (w[i] == "flap") {
             job.IncludeFlap = true;
+            continue;
+        }
+        const bool unit = w[i] == "in" || w[i] == "cm", paper = w[i] == "letter" || w[i] == "a4" || w[i] == "a3";
+        if (!unit && !paper) return fail("templates takes in or cm, a page of letter, a4 or a3, and flap: " + w[i]);
+        std::string& given = unit ? unitWord : pageWord;
+        if (!given.empty() && given != w[i]) return fail("templates: " + given + " and " + w[i] + " conflict");
+        given = w[i];
+        if (unit)
+            job.Centimetres = w[i] == "cm";
         else
-            return fail("templates takes in or cm, a page of letter, a4 or a3, and flap: " + w[i]);
+            page = w[i] == "letter" ? TemplatePage::Letter : w[i] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
     }
     const Result<PictureCommands*> painter = pictures();
     if (!painter) return CommandResult::from(painter.status());
     return (*painter)->templates(m_state, job, page, w[1]);
+}
+
+CommandResult BatchRunner::wingCommand(const std::vector<std::string>& w) {
+    Result<Wing> wing = LoadWing(w[1]);
+    if (!wing.ok()) return CommandResult::from(wing.status());
+    // The sections it names must be there now, not when the ribs are drawn.
+    const size_t slash = w[1].find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : w[1].substr(0, slash);
+    const Result<std::vector<WingRib>> ribs = BuildWingRibs(m_state, *wing, folder);
+    if (!ribs.ok()) return CommandResult::from(ribs.status());
+    m_wing = std::make_unique<Wing>(std::move(wing).value());
+    m_wingFolder = folder;
+    return {};
+}
+
+CommandResult BatchRunner::wingRibsCommand(const std::vector<std::string>& w) {
+    const std::string usage = "ribs FILE [dxf|svg] [sheet WIDTH HEIGHT GAP] draws the wing read with wing FILE";
+    if (!m_wing) return fail(usage + "; without one it takes FILE ROOT TIP SECTIONS SKIN");
+    const std::string& file = w[1];
+    bool svg = file.ends_with(".svg") || file.ends_with(".SVG");
+    RibSheet sheet;
+    for (size_t i = 2; i < w.size(); ++i) {
+        if (w[i] == "dxf" || w[i] == "svg") {
+            svg = w[i] == "svg";
+        } else if (w[i] == "sheet" && i + 3 < w.size()) {
+            if (!parseNumber(w[i + 1], sheet.width) || !parseNumber(w[i + 2], sheet.height) ||
+                !parseNumber(w[i + 3], sheet.gap) || !(sheet.width > 0) || !(sheet.height > 0) || sheet.gap < 0)
+                return fail("sheet takes a width and a height greater than 0 and a gap of 0 or more");
+            i += 3;
+        } else {
+            return fail(usage);
+        }
+    }
+    if (const Status s = ExportWing(m_state, *m_wing, m_wingFolder, file, svg, sheet); !s.ok())
+        return fail(s.message());
+    return {};
 }
 
 CommandResult BatchRunner::pngCommand(const std::vector<std::string>& w) {
@@ -439,6 +533,13 @@ void BatchRunner::printResults() {
           << "xcp = " << t.XcpText << '\n'
           << "cd = " << t.DragText << '\n'
           << "stalled = " << (t.Stalled ? "Airfoil Stalled" : "") << '\n';
+}
+
+std::string OutputLost(std::ostream& out) {
+    errno = 0;
+    if (out.flush()) return {};
+    const int why = errno;
+    return std::string("the output cannot be written") + (why ? std::string(": ") + std::strerror(why) : "");
 }
 
 void BatchRunner::printReport() {

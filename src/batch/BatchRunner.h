@@ -20,6 +20,12 @@
 //   png FILE [W H]         the current view drawn offscreen (1200 x 800)
 //   templates FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3] [flap]
 //                          print the wing-rib templates into a PDF file (Letter pages unless given)
+//   wing FILE              read a wing file (JSON); templates FILE and ribs FILE then draw its ribs
+//   wing-save FILE         write the wing read last
+//   templates FILE [letter|a4|a3]
+//                          the wing's templates
+//   ribs FILE [dxf|svg] [sheet WIDTH HEIGHT GAP]
+//                          the wing's ribs for a cutter, nested on sheets when given
 //   ribs FILE ROOT TIP SECTIONS SKIN [in|cm|mm] [dxf|svg] [flap] [notch PERCENT WIDTH DEPTH top|bottom|both [bare]]...
 //                          the ribs as closed outlines for a cutter (DXF, or SVG for a FILE ending in .svg)
 //   report                 the report's lines to the output
@@ -33,7 +39,8 @@
 //                          polars of every coordinate file in FOLDER at each Reynolds number, with the
 //                          current settings, on all cores (or --jobs N): OUT/FILE.polar.csv each and
 //                          OUT/summary.csv; files that fail are named in a warning and skipped
-// A file name with blanks is written in double quotes: save "my wing.txt".
+// A file name with blanks is written in double quotes: save "my wing.txt"; inside the quotes
+// \" is a quote and \\ a backslash. Lines end in LF, CR LF or CR alone.
 // A warning (such as boundary-layer separation) is reported as "line N: warning: ...", a notice about the
 // command itself (a full polar store) as "line N: notice: ...", and the script
 // goes on. '#' starts a comment. The first command that cannot run stops the script
@@ -51,6 +58,10 @@
 
 namespace ribcraft {
 
+// Flushes out: "" when everything written so far reached its destination, else the message
+// that says it did not (with the system's reason).
+std::string OutputLost(std::ostream& out);
+
 class BatchRunner {
 public:
     BatchRunner(std::ostream& out);
@@ -64,8 +75,12 @@ public:
 
     // Runs one line (comments and blank lines do nothing).
     CommandResult runLine(const std::string& line);
-    // Runs a whole script; returns the exit status (0, or 1 after "line N: ..." on err).
+    // Runs a whole script; returns the exit status (0, or 1 after "line N: ..." on err). Output
+    // that cannot be written stops the script as a failed command does.
     int runScript(std::istream& in, std::ostream& err);
+    // Reads one script line: LF, CR LF and CR alone end a line; the first line loses a UTF-8
+    // byte-order mark. False at the end of the script.
+    static bool readScriptLine(std::istream& in, std::string& line, bool first);
 
     // The state as the program shows it (the start-up section solved).
     SharedState& state() {
@@ -91,6 +106,8 @@ private:
     CommandResult setCommand(const std::string& name, const std::string& value);
     CommandResult pngCommand(const std::vector<std::string>& words);
     CommandResult templatesCommand(const std::vector<std::string>& words);
+    CommandResult wingCommand(const std::vector<std::string>& words);
+    CommandResult wingRibsCommand(const std::vector<std::string>& words);
     CommandResult sweepCommand(const std::vector<std::string>& words);
     CommandResult polarCommand(const std::string& path);
     CommandResult polarsCommand(const std::vector<std::string>& words);
@@ -106,6 +123,9 @@ private:
     std::unique_ptr<SharedState> m_before = std::make_unique<SharedState>();
     std::unique_ptr<SharedState> m_trial = std::make_unique<SharedState>();
     PictureSource m_pictures;
+    // The wing that `templates FILE` and `ribs FILE` draw from once `wing` has read one.
+    std::unique_ptr<Wing> m_wing;
+    std::string m_wingFolder;
     int m_jobs = 0;
 };
 

@@ -75,10 +75,12 @@ bool Form1::readAirfoilFile(const QString& path) {
             Command1_Click();
             r = CommandResult::failure(ErrorKind::BadFile,
                                        std::string(AirfoilReadError) + "\n" + m_lastRedraw.message());
-        } else if (!r.warning.empty() && m_showNotices) {
-            // A shape worth a look (a thick trailing edge, few points): read, but say so.
+        } else if ((!r.warning.empty() || !r.notice.empty()) && m_showNotices) {
+            // A shape worth a look (a thick trailing edge, few points), or what the reader
+            // changed (put onto the unit chord, re-splined): read, but say so.
             QApplication::restoreOverrideCursor();
-            QMessageBox::warning(this, windowTitle(), q(r.warning));
+            if (!r.warning.empty()) QMessageBox::warning(this, windowTitle(), q(r.warning));
+            if (!r.notice.empty()) QMessageBox::information(this, windowTitle(), q(r.notice));
             QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         }
     }
@@ -99,7 +101,7 @@ void Form1::SaveCommand() {
     const auto title = SaveDialogTitle(m_state.VFlag, m_state.Texts.SectionName);
     if (!title) {
         // The stream-line and pressure pictures have no data behind them to write as text.
-        notify(QStringLiteral("This view has no data to save as text. Use \"Export View...\" to save its picture."));
+        notify(q(NoTextToSave));
         return;
     }
     m_saveTitle = q(*title);

@@ -262,10 +262,11 @@ static bool gridFilled(const MarchResult& r) {
 
 MarchResult MarchLayer(const MarchInput& input) {
     // The grid height is where the march starts; a layer that fills it is
-    // marched again on a grid half as high again, at most four times.
+    // marched again on a grid half as high again, at most eight times (a
+    // start from 10 then reaches 256).
     MarchInput in = input;
     MarchResult r = marchOnce(in);
-    for (int k = 0; k < 4 && gridFilled(r); ++k) {
+    for (int k = 0; k < 8 && gridFilled(r); ++k) {
         in.gridHeight *= 1.5;
         r = marchOnce(in);
     }
