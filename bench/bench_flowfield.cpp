@@ -17,8 +17,8 @@ using namespace ribcraft;
 
 SharedState Solved(const char* section, const char* angle) {
     SharedState s;
-    s.Texts.SectionName = section;
-    s.Texts.AngleText = angle;
+    s.SectionName = section;
+    s.AngleText = angle;
     PlainSolution(s);
     return s;
 }
@@ -64,7 +64,6 @@ void LargestUserMesh(benchmark::State& state) {
     s.MeshX = cap::MeshI;
     s.MeshY = cap::MeshJ;
     for (auto _ : state) {
-        s.NewGrid = 1;
         benchmark::DoNotOptimize(ComputeFlowField(s, 1).ok());
     }
 }

@@ -27,7 +27,7 @@ std::string Csv(const std::string& text) {
 // false when the angle itself cannot be solved. A drag estimate that fails
 // leaves the drag cells empty.
 bool SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow& row, std::string& dragFault) {
-    s.Texts.AngleText = angle;
+    s.AngleText = angle;
     AngleBoxEntered(s);
     row = {};
     row.alpha = angle;
@@ -36,12 +36,12 @@ bool SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow& 
         const CommandResult r = RecomputeForRedraw(s);
         // An angle the panel method refuses is put back to the solved one; a
         // failed drag estimate leaves this angle's panel solution in place.
-        if (!r.ok() && (s.Texts.AngleText != angle || !s.HaveSolution)) return false;
+        if (!r.ok() && (s.AngleText != angle || !s.HaveSolution)) return false;
         dragOk = r.ok();
         if (!r.ok()) dragFault = r.message();
     } else {
         if (!PlainSolution(s).ok()) return false;
-        s.NewFlag = 1; // no drag for this solution: a later redraw solves it whole
+        PanelArraysReused(s); // no drag for this solution: a later redraw solves it whole
         UpdateThinAirfoil(s, s.Alpha);
     }
     const PanelTexts& t = s.Texts;
@@ -60,7 +60,7 @@ bool SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow& 
 }
 
 std::string Title(const SharedState& s, bool viscous) {
-    std::string title = "# sweep of \"" + s.Texts.SectionName + "\", flap " + s.Texts.FlapLengthText + " at " +
+    std::string title = "# sweep of \"" + s.SectionName + "\", flap " + s.Texts.FlapLengthText + " at " +
                         s.Texts.FlapDeflectionText + ", Re " + FreeForm(s.re) + ", " + std::to_string(s.PointCount) +
                         " points, ";
     return title + (viscous ? "with the drag estimate" : "inviscid");

@@ -52,13 +52,11 @@ CommandResult AcceptAirfoilFile(SharedState& s, const Result<AirfoilFileData>& r
     s.YLower = yl;
     s.NUpper = file.NUpper;
     s.NLower = file.NLower;
-    s.Texts.SectionName = file.name;
+    s.SectionName = file.name;
     s.FileSectionName = file.name;
     s.AirfoilFileName = path;
     s.RawAirfoilFlag = 1;
-    s.NewFlag = 1;
     s.DialogCancelled = 0;
-    s.NewGrid = 1;
     CommandResult taken;
     for (const std::string& w : file.warnings)
         taken.warning += (taken.warning.empty() ? "" : "\n") + w;
@@ -66,14 +64,13 @@ CommandResult AcceptAirfoilFile(SharedState& s, const Result<AirfoilFileData>& r
 }
 
 bool FileSectionTaken(const SharedState& s, const std::string& path) {
-    return s.RawAirfoilFlag == 1 && s.AirfoilFileName == path && s.NewFlag == 0 &&
-           IsCurrent(s, s.Inputs.Stamps.Panel, PanelGroups);
+    return s.RawAirfoilFlag == 1 && s.AirfoilFileName == path && !NewFlag(s);
 }
 
 std::string AsciiFileText(const SharedState& s) {
     AsciiExportSources src;
     src.VFlag = s.VFlag;
-    src.sectionName = s.Texts.SectionName;
+    src.sectionName = s.SectionName;
     src.angleDisplay = s.Texts.AngleDisplay;
     src.sectionX = points(s.SectionX, s.PointCount);
     src.sectionY = points(s.SectionY, s.PointCount);
@@ -101,7 +98,7 @@ std::string AsciiFileText(const SharedState& s) {
     src.polars = polars;
     src.blDisplayOpt = s.BlDisplayOpt;
     BlExportInput bl;
-    bl.sectionName = s.Texts.SectionName;
+    bl.sectionName = s.SectionName;
     bl.re = s.re;
     bl.profileCount = s.BlVelView;
     // The solved stations of each surface of the boundary-layer solution.

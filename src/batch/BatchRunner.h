@@ -86,14 +86,31 @@ private:
     // command that would read it.
     void startUp();
     Result<PictureCommands*> pictures();
-    CommandResult command(const std::vector<std::string>& words);
-    CommandResult viewCommand(const std::string& name);
-    CommandResult setCommand(const std::string& name, const std::string& value);
-    CommandResult pngCommand(const std::vector<std::string>& words);
-    CommandResult templatesCommand(const std::vector<std::string>& words);
-    CommandResult sweepCommand(const std::vector<std::string>& words);
-    CommandResult polarCommand(const std::string& path);
-    CommandResult polarsCommand(const std::vector<std::string>& words);
+    CommandResult redrawAfter(const CommandResult& set);
+
+    // The commands by name, each with its number of words.
+    struct Verb;
+    static const std::vector<Verb>& verbs();
+    using Words = std::vector<std::string>;
+    CommandResult nacaCommand(const Words& w);
+    CommandResult readCommand(const Words& w);
+    CommandResult pointsCommand(const Words& w);
+    CommandResult alphaCommand(const Words& w);
+    CommandResult flapCommand(const Words& w);
+    CommandResult reCommand(const Words& w);
+    CommandResult setCommand(const Words& w);
+    CommandResult viewCommand(const Words& w);
+    CommandResult resetPolarCommand(const Words& w);
+    CommandResult saveCommand(const Words& w);
+    CommandResult dxfCommand(const Words& w);
+    CommandResult pngCommand(const Words& w);
+    CommandResult templatesCommand(const Words& w);
+    CommandResult ribsCommand(const Words& w);
+    CommandResult reportCommand(const Words& w);
+    CommandResult resultsCommand(const Words& w);
+    CommandResult sweepCommand(const Words& w);
+    CommandResult polarCommand(const Words& w);
+    CommandResult polarsCommand(const Words& w);
     void printResults();
     void printReport();
 

@@ -158,7 +158,7 @@ void Form1::ExportViewCommand() {
     if (!askExportSize(width, height)) return;
     const QString png = QStringLiteral("PNG picture (*.png)"), svg = QStringLiteral("SVG drawing (*.svg)"),
                   pdf = QStringLiteral("PDF document (*.pdf)");
-    QFileDialog dialog(this, QStringLiteral("Export View of ") + QString::fromStdString(m_state.Texts.SectionName));
+    QFileDialog dialog(this, QStringLiteral("Export View of ") + QString::fromStdString(m_state.SectionName));
     dialog.setNameFilters({png, svg, pdf});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));

@@ -128,7 +128,7 @@ void drawTemplate(Surface& target, const SharedState& state, const RibOutlines& 
 
     target.SetDrawStyle(DrawSolid);
     target.SetDrawWidth(1);
-    const std::string label = TemplateLabel(state.Texts.SectionName, t.section, t.chord, job.Centimetres,
+    const std::string label = TemplateLabel(state.SectionName, t.section, t.chord, job.Centimetres,
                                             TemplateSpan(sections, t.section), t.strip + 1);
     PrintRotated(target, label, t.left + m.textHeight, 0, LabelSize, LabelAngle);
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(StartupState, DefaultsAfterLoading) {
     SharedState s;
-    EXPECT_EQ(s.Texts.SectionName, "0012");
+    EXPECT_EQ(s.SectionName, "0012");
     EXPECT_EQ(s.Texts.FlapDeflectionText, "0.0 Deg.");
     EXPECT_EQ(s.Texts.FlapLengthText, "0.0 %c");
     EXPECT_EQ(s.Texts.ShowPointsCaption, "Show Points");

@@ -25,8 +25,8 @@ struct RibExport : ::testing::Test {
     SharedState st;
     fs::path dir;
     void SetUp() override {
-        st.Texts.SectionName = "2412";
-        st.Texts.AngleText = "0";
+        st.SectionName = "2412";
+        st.AngleText = "0";
         st.AirfoilType = 4;
         ASSERT_TRUE(RecomputeForRedraw(st).ok());
         dir = fs::path(RIBCRAFT_BINARY_DIR) / "test-output" / "ribs";

@@ -37,7 +37,7 @@ struct ExportRibsDialog : ::testing::Test {
     void SetUp() override {
         ensureApp();
         test::FillEllipse(st, 40, 0.12);
-        st.Texts.SectionName = "0012";
+        st.SectionName = "0012";
         file = fs::path(RIBCRAFT_BINARY_DIR) / "test-output" / "dialog-ribs.svg";
         fs::create_directories(file.parent_path());
         fs::remove(file);

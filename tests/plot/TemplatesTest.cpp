@@ -69,7 +69,7 @@ struct Templates : ::testing::Test {
     SharedState st;
     void SetUp() override {
         test::FillEllipse(st, 30, Thickness);
-        st.Texts.SectionName = "0012";
+        st.SectionName = "0012";
     }
     TemplateJob job(double root, double tip, double sections, double skin = 0) const {
         TemplateJob j;
