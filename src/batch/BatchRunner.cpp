@@ -107,10 +107,12 @@ std::vector<std::string> BatchRunner::settingNames() {
     return names;
 }
 
-void BatchRunner::startUp() {
-    if (m_started) return;
-    m_started = true;
-    (void)redraw(); // the first redraw solves the default section
+const CommandResult& BatchRunner::startUp() {
+    if (!m_started) {
+        m_started = true;
+        m_startUp = redraw(); // the first redraw solves the default section
+    }
+    return m_startUp;
 }
 
 CommandResult BatchRunner::redraw() {
@@ -177,7 +179,9 @@ CommandResult BatchRunner::runLine(const std::string& line) {
         return words[0] == v.name && args >= v.minArgs && args <= v.maxArgs;
     });
     if (verb == table.end()) return fail("unknown command or wrong number of words: " + words[0]);
-    if (!verb->redrawsItself) startUp();
+    // A command that reads the state as the program starts with it cannot run without that solution.
+    if (!verb->redrawsItself)
+        if (const CommandResult& start = startUp(); !start.ok()) return start;
     const bool wasStarted = m_started;
     // A command that cannot run leaves nothing behind: a redraw that fails
     // half-way (a boundary layer that breaks down at a steep angle) would

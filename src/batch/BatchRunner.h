@@ -84,7 +84,8 @@ private:
     // starts with a solution on screen, but a script that first picks its own
     // section, angle or points has no use for it, so it waits for the first
     // command that would read it.
-    void startUp();
+    // The outcome of that first redraw.
+    const CommandResult& startUp();
     Result<PictureCommands*> pictures();
     CommandResult redrawAfter(const CommandResult& set);
 
@@ -117,6 +118,7 @@ private:
     std::ostream& m_out;
     SharedState m_state;
     bool m_started = false; // the start-up redraw has run on m_state
+    CommandResult m_startUp;
     // The state before the running command (put back when it fails) and a
     // trial copy for checks, kept from command to command so that a copy
     // reuses their storage.

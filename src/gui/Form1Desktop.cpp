@@ -188,9 +188,7 @@ bool Form1::exportView(const QString& path, int width, int height) {
         return false;
     }
     WaitCursor wait;
-    // Draw from a copy: the export must not change the window's picture or texts.
-    SharedState copy = m_state;
-    if (const Status exported = ExportViewFile(copy, *format, width, height, path.toStdString()); !exported) {
+    if (const Status exported = ExportViewFile(m_state, *format, width, height, path.toStdString()); !exported) {
         notify(QString::fromStdString(exported.message()));
         return false;
     }
