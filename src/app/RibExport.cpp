@@ -6,6 +6,7 @@
 #include <locale>
 #include <sstream>
 
+#include "app/RibSection.h"
 #include "geometry/RibGeometry.h"
 #include "io/AtomicFile.h"
 #include "io/NumberFormat.h"
@@ -39,12 +40,20 @@ std::string unitWord(RibUnit unit) {
     return std::string(" ") + RibUnitName(unit) + ".";
 }
 
+std::string lengthText(double v, RibUnit unit) {
+    return FormatNumber(v, "0.0###") + unitWord(unit);
+}
+
 Status checkJob(const SharedState& state, const RibJob& job) {
     if (job.Ribs < 1 || job.Ribs > MaxRibs)
         return refused("Number of Ribs must be a whole number from 1 to " + std::to_string(MaxRibs) + ".");
+    const double least = MinRibChord(job.Unit);
     if (!(job.RootChord > 0) || !std::isfinite(job.RootChord)) return refused("Root Chord must be greater than 0.");
+    if (job.RootChord < least) return refused("Root Chord must be at least " + lengthText(least, job.Unit));
     if (job.Ribs > 1 && (!(job.TipChord > 0) || !std::isfinite(job.TipChord)))
         return refused("Tip Chord must be greater than 0.");
+    if (job.Ribs > 1 && job.TipChord < least)
+        return refused("Tip Chord must be at least " + lengthText(least, job.Unit));
     if (!(job.SkinThickness >= 0) || !std::isfinite(job.SkinThickness))
         return refused("Skin Thickness cannot be negative.");
     for (size_t i = 0; i < job.Notches.size(); ++i) {
@@ -61,17 +70,35 @@ Status checkJob(const SharedState& state, const RibJob& job) {
     return Status::Ok();
 }
 
+// The loop of loops that the vertical through x crosses, or none.
+const Loop* loopAcross(const std::vector<Loop>& loops, double x) {
+    for (const Loop& loop : loops)
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const Point2 a = loop[i], b = loop[(i + 1) % loop.size()];
+            if ((a.x <= x) != (b.x <= x)) return &loop;
+        }
+    return nullptr;
+}
+
+// Depth of a loop along the vertical through x (0 where it does not reach).
+double depthAt(const Loop& loop, double x) {
+    double high = -INFINITY, low = INFINITY;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const Point2 a = loop[i], b = loop[(i + 1) % loop.size()];
+        if ((a.x <= x) == (b.x <= x)) continue;
+        const double y = a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
+        high = std::max(high, y), low = std::min(low, y);
+    }
+    return high > low ? high - low : 0;
+}
+
 // The rib's outlines with its notches, before layout (chord from x = 0).
-Result<RibDrawing::Rib> makeRib(const SharedState& state, const RibJob& job, int k) {
+Result<RibDrawing::Rib> makeRib(const SharedState& state, const SectionShape& shape, const RibJob& job, int k) {
     const double chord = RibChord(job, k);
     const std::string unit = unitWord(job.Unit);
     const std::string name = "rib #" + std::to_string(k) + " (chord = " + FormatNumber(chord, "###0.00") + unit + ")";
-    Loop outline;
-    const int n = state.PointCount + 1;
-    const bool repeats = std::abs(state.SectionX[n] - state.SectionX[1]) < 1e-6f &&
-                         std::abs(state.SectionY[n] - state.SectionY[1]) < 1e-6f;
-    for (int i = 1; i <= (repeats ? n - 1 : n); ++i)
-        outline.push_back({chord * state.SectionX[i], chord * state.SectionY[i]});
+    const double tolerance = RibToleranceMm / MillimetresPer(job.Unit);
+    Loop outline = shape.outline(chord, tolerance, job.IncludeFlap ? AnalysisFlap(state) : SectionFlap{});
     std::vector<Loop> inset;
     if (job.SkinThickness > 0) {
         inset = InnerOutline(outline, job.SkinThickness);
@@ -79,22 +106,51 @@ Result<RibDrawing::Rib> makeRib(const SharedState& state, const RibJob& job, int
             return refused("The skin of " + FormatNumber(job.SkinThickness, "0.0###") + unit + " is too thick for " +
                            name + ".");
     }
+    // Place every notch first: its floor lies its depth inside the surface the spar sits on.
+    struct Placed {
+        NotchCut cut;
+        size_t index;
+        double depth;
+    };
+    std::vector<Placed> placed;
     for (size_t i = 0; i < job.Notches.size(); ++i) {
         const RibNotch& wanted = job.Notches[i];
+        const double x = wanted.PercentChord / 100 * chord;
+        const bool sheeted = !inset.empty() && !wanted.FromBareSurface;
+        const Loop* surface = sheeted ? loopAcross(inset, x) : &outline;
         for (const bool top : {true, false}) {
             if (!(top ? wanted.Top : wanted.Bottom)) continue;
             const std::string which = "Spar notch " + std::to_string(i + 1) + " on " + name + ": ";
-            const Result<NotchCut> cut =
-                PlaceNotch(outline, {wanted.PercentChord / 100 * chord, wanted.Width, wanted.Depth, top});
+            if (!surface)
+                return refused(which + "the sheeting leaves no rib at " + FormatNumber(wanted.PercentChord, "0.#") +
+                               " % of the chord.");
+            const Result<NotchCut> cut = PlaceNotch(*surface, {x, wanted.Width, wanted.Depth, top});
             if (!cut.ok()) return refused(which + cut.status().message());
-            Result<Loop> cutOutline = CutNotch(outline, *cut);
-            if (!cutOutline.ok()) return refused(which + cutOutline.status().message());
-            outline = std::move(cutOutline).value();
-            for (Loop& loop : inset) {
-                Result<Loop> cutLoop = CutNotch(loop, *cut);
-                if (!cutLoop.ok()) return refused(which + cutLoop.status().message());
-                loop = std::move(cutLoop).value();
-            }
+            placed.push_back({*cut, i, wanted.Depth});
+        }
+    }
+    // A top and a bottom notch over the same stretch of chord must leave some rib between their floors.
+    for (const Placed& a : placed)
+        for (const Placed& b : placed) {
+            if (!a.cut.top || b.cut.top || a.cut.x2 <= b.cut.x1 || b.cut.x2 <= a.cut.x1) continue;
+            if (a.cut.floor > b.cut.floor) continue;
+            const double x = (std::max(a.cut.x1, b.cut.x1) + std::min(a.cut.x2, b.cut.x2)) / 2;
+            const Loop* surface = !inset.empty() ? loopAcross(inset, x) : &outline;
+            const double depth = surface ? depthAt(*surface, x) : depthAt(outline, x);
+            return refused("Spar notches " + std::to_string(a.index + 1) + " (top, " + lengthText(a.depth, job.Unit) +
+                           " deep) and " + std::to_string(b.index + 1) + " (bottom, " + lengthText(b.depth, job.Unit) +
+                           " deep) on " + name + " together are deeper than the rib is thick there (" +
+                           lengthText(depth, job.Unit) + "): nothing would hold the rib together.");
+        }
+    for (const Placed& p : placed) {
+        const std::string which = "Spar notch " + std::to_string(p.index + 1) + " on " + name + ": ";
+        Result<Loop> cutOutline = CutNotch(outline, p.cut);
+        if (!cutOutline.ok()) return refused(which + cutOutline.status().message());
+        outline = std::move(cutOutline).value();
+        for (Loop& loop : inset) {
+            Result<Loop> cutLoop = CutNotch(loop, p.cut);
+            if (!cutLoop.ok()) return refused(which + cutLoop.status().message());
+            loop = std::move(cutLoop).value();
         }
     }
     RibDrawing::Rib rib;
@@ -103,7 +159,8 @@ Result<RibDrawing::Rib> makeRib(const SharedState& state, const RibJob& job, int
     const double span = job.Ribs > 1 ? 100.0 * (k - 1) / (job.Ribs - 1) : 0;
     rib.label.text = state.SectionName + " Airfoil #" + std::to_string(k) +
                      ": chord = " + FormatNumber(chord, "###0.00") + unit +
-                     ";  span location = " + FormatNumber(span, "##0.0") + " %";
+                     ";  span location = " + FormatNumber(span, "##0.0") + " %" +
+                     (job.IncludeFlap ? FlapNote(state) : std::string());
     return rib;
 }
 
@@ -120,8 +177,18 @@ double RibChord(const RibJob& job, int k) {
     return job.RootChord + (k - 1) * (job.TipChord - job.RootChord) / (job.Ribs - 1);
 }
 
+double MillimetresPer(RibUnit unit) {
+    return unit == RibUnit::Inches ? 25.4 : unit == RibUnit::Centimetres ? 10 : 1;
+}
+
+double MinRibChord(RibUnit unit) {
+    return 1 / MillimetresPer(unit);
+}
+
 Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job) {
     if (Status s = checkJob(state, job); !s.ok()) return s;
+    const Result<SectionShape> shape = CurrentSectionShape(state);
+    if (!shape.ok()) return shape.status();
     const SheetSizes size = sizesFor(job.Unit);
     RibDrawing d;
     d.unit = job.Unit;
@@ -129,7 +196,7 @@ Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job) {
     // negative while laying out and shifted up at the end.
     double cursor = -size.gap, right = 0;
     for (int k = 1; k <= job.Ribs; ++k) {
-        Result<RibDrawing::Rib> made = makeRib(state, job, k);
+        Result<RibDrawing::Rib> made = makeRib(state, *shape, job, k);
         if (!made.ok()) return made.status();
         RibDrawing::Rib rib = std::move(made).value();
         double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
@@ -176,7 +243,8 @@ bool ReadNumber(const std::string& text, double& value) {
 
 Result<RibJob> ParseRibsCommand(const std::vector<std::string>& w) {
     const std::string usage =
-        "ribs takes FILE ROOT TIP SECTIONS SKIN [in|cm|mm] [dxf|svg] [notch PERCENT WIDTH DEPTH top|bottom|both]...";
+        "ribs takes FILE ROOT TIP SECTIONS SKIN [in|cm|mm] [dxf|svg] [flap] [notch PERCENT WIDTH DEPTH "
+        "top|bottom|both [bare]]...";
     if (w.size() < 6) return refused(usage);
     RibJob job;
     double values[4] = {};
@@ -208,8 +276,14 @@ Result<RibJob> ParseRibsCommand(const std::vector<std::string>& w) {
                 return refused("a notch is cut from the top, the bottom or both: " + side);
             n.Top = side != "bottom";
             n.Bottom = side != "top";
-            job.Notches.push_back(n);
             i += 4;
+            if (i + 1 < w.size() && w[i + 1] == "bare") {
+                n.FromBareSurface = true;
+                ++i;
+            }
+            job.Notches.push_back(n);
+        } else if (word == "flap") {
+            job.IncludeFlap = true;
         } else {
             return refused(usage);
         }

@@ -19,13 +19,16 @@ namespace ribcraft {
 inline constexpr int MaxRibs = 500;
 
 // A spar notch: centre at a per cent of the chord, width and depth in the
-// job's unit, cut from the top, the bottom or both.
+// job's unit, cut from the top, the bottom or both. The depth is measured
+// from the surface the spar sits on: the sheeted surface (a skin inside the
+// section) unless FromBareSurface, when it is measured from the section's own.
 struct RibNotch {
     double PercentChord = 25;
     double Width = 0.25;
     double Depth = 0.25;
     bool Top = true;
     bool Bottom = false;
+    bool FromBareSurface = false;
 };
 
 struct RibJob {
@@ -36,7 +39,14 @@ struct RibJob {
     RibUnit Unit = RibUnit::Inches;
     bool Svg = false; // DXF otherwise
     std::vector<RibNotch> Notches;
+    bool IncludeFlap = false; // cut the analysis flap into the ribs (their labels say so)
 };
+
+// The shortest chord a rib may have: 1 mm, in the unit.
+double MinRibChord(RibUnit unit);
+
+// Length of one unit in millimetres.
+double MillimetresPer(RibUnit unit);
 
 // Chord of rib k (1..ribs) for a straight taper.
 double RibChord(const RibJob& job, int k);
@@ -47,11 +57,14 @@ double RibChord(const RibJob& job, int k);
 Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job);
 
 // Lays out and writes the file; on any failure no file is written.
+// The outlines follow the section's curve to within 0.02 mm.
 Status ExportRibs(const SharedState& state, const RibJob& job, const std::string& path);
 
 // The batch command's words: ribs FILE ROOT TIP SECTIONS SKIN [in|cm|mm]
-// [dxf|svg] [notch PERCENT WIDTH DEPTH top|bottom|both]... Without a format
-// word a FILE ending in ".svg" gives SVG, any other DXF.
+// [dxf|svg] [flap] [notch PERCENT WIDTH DEPTH top|bottom|both [bare]]...
+// Without a format word a FILE ending in ".svg" gives SVG, any other DXF;
+// "flap" cuts the analysis flap into the ribs; "bare" measures a notch's
+// depth from the section's surface instead of the sheeted one.
 Result<RibJob> ParseRibsCommand(const std::vector<std::string>& words);
 
 // A typed number: the whole text must be one (blanks around it allowed).

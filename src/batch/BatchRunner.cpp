@@ -158,7 +158,7 @@ const std::vector<BatchRunner::Verb>& BatchRunner::verbs() {
         {"save", 1, 1, true, &BatchRunner::saveCommand},
         {"dxf", 1, 1, true, &BatchRunner::dxfCommand},
         {"png", 1, 3, false, &BatchRunner::pngCommand},
-        {"templates", 5, 7, false, &BatchRunner::templatesCommand},
+        {"templates", 5, 8, false, &BatchRunner::templatesCommand},
         {"ribs", 5, many, false, &BatchRunner::ribsCommand},
         {"report", 0, 0, true, &BatchRunner::reportCommand},
         {"results", 0, 0, true, &BatchRunner::resultsCommand},
@@ -302,19 +302,24 @@ CommandResult BatchRunner::redrawAfter(const CommandResult& set) {
 }
 
 CommandResult BatchRunner::templatesCommand(const std::vector<std::string>& w) {
+    const std::string usage = "templates takes FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3] [flap]";
     TemplateJob job;
     double* values[4] = {&job.RootChord, &job.TipChord, &job.Sections, &job.SkinThickness};
     for (int i = 0; i < 4; ++i)
-        if (!parseNumber(w[size_t(i) + 2], *values[i]))
-            return fail("templates takes FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3]");
+        if (!parseNumber(w[size_t(i) + 2], *values[i])) return fail(usage);
+    // A count of ribs is whole: 5.5 is a typing error, not 6 ribs.
+    if (job.Sections != std::floor(job.Sections) || job.Sections < 1 || job.Sections > MaxRibs)
+        return fail("SECTIONS must be a whole number from 1 to " + std::to_string(MaxRibs) + ": " + w[4]);
     TemplatePage page = TemplatePage::Letter;
     for (size_t i = 6; i < w.size(); ++i) {
         if (w[i] == "in" || w[i] == "cm")
             job.Centimetres = w[i] == "cm";
         else if (w[i] == "letter" || w[i] == "a4" || w[i] == "a3")
             page = w[i] == "letter" ? TemplatePage::Letter : w[i] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
+        else if (w[i] == "flap")
+            job.IncludeFlap = true;
         else
-            return fail("templates takes in or cm and a page of letter, a4 or a3: " + w[i]);
+            return fail("templates takes in or cm, a page of letter, a4 or a3, and flap: " + w[i]);
     }
     const Result<PictureCommands*> painter = pictures();
     if (!painter) return CommandResult::from(painter.status());

@@ -34,10 +34,12 @@ N at a time (--jobs N, default one per core), each on its own section.
   save FILE              the data of the current view as text
   dxf FILE               the outline as a DXF drawing
   png FILE [W H]         the current view as a PNG picture (1200 x 800)
-  templates FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3]
-                         the wing-rib templates as a PDF file
-  ribs FILE ROOT TIP SECTIONS SKIN [in|cm|mm] [dxf|svg] [notch POS WIDTH DEPTH top|bottom|both]...
-                         every rib as closed outlines for a cutter
+  templates FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3] [flap]
+                         the wing-rib templates as a PDF file (flap: with the analysis flap)
+  ribs FILE ROOT TIP SECTIONS SKIN [in|cm|mm] [dxf|svg] [flap]
+       [notch POS WIDTH DEPTH top|bottom|both [bare]]...
+                         every rib as closed outlines for a cutter; a notch's depth is
+                         measured from the sheeted surface, or the bare one with "bare"
   report                 the coefficients report
   results                the result panel, one "key = text" line each
   sweep FROM TO STEP [inviscid]

@@ -31,9 +31,11 @@ double LoopArea(const Loop& loop);
 // the inner outline ends in a point instead of running on and crossing
 // itself; a waist thinner than twice the skin splits it in several loops.
 // Convex corners of the inner outline are sharp, reflex corners of the
-// outline become arcs (in steps of at most 5 degrees, so chords stay within
-// 0.1 % of the skin). skin 0 gives the outline itself. Empty when nothing is
-// left (the skin is too thick) or the outline has no area.
+// outline become arcs (their chords stay within 0.1 % of the skin). Slivers
+// of less than a ten-thousandth of the skin squared are left out: a laser
+// would pierce the sheet for each as if it were a part. The loops run the same
+// way round as the outline. skin 0 gives the outline itself. Empty when
+// nothing is left (the skin is too thick) or the outline has no area.
 std::vector<Loop> InnerOutline(const Loop& outline, double skin);
 
 // A rectangular notch for a spar: centred at chord station x, width across
@@ -59,9 +61,9 @@ struct NotchCut {
 // chord or its width or depth is not positive.
 Result<NotchCut> PlaceNotch(const Loop& outline, const SparNotch& notch);
 
-// The loop with the notch cut out of it. A loop the notch does not reach is
-// returned as it is. Refused when the notch would cut the loop in two or
-// remove all of it.
+// The loop with the notch cut out of it (a boolean difference with the
+// notch's rectangle). A loop the notch does not reach is returned as it is. Refused when the notch would cut the loop
+// in two or remove all of it.
 Result<Loop> CutNotch(const Loop& loop, const NotchCut& cut);
 
 } // namespace ribcraft

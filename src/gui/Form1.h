@@ -39,6 +39,8 @@ class ToolBarPanel;
 class GraphicToolBar;
 class QuickButtons;
 class HelpWindow;
+class TemplatesModel;
+class RibExportModel;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -172,6 +174,9 @@ private:
     QAction* m_mnuExportView = nullptr;
     QMenu* m_mnuRecent = nullptr;
     QString m_exportPath;
+    // The Print Templates and Export Ribs dialogs open with the values of their last use.
+    std::shared_ptr<TemplatesModel> m_lastTemplates;
+    std::shared_ptr<RibExportModel> m_lastRibExport;
 };
 
 } // namespace ribcraft

@@ -162,15 +162,15 @@ void Form1::PrinterSetupCommand() {
 
 void Form1::ExportRibsCommand() {
     HideTip();
-    FrmExportRibs dialog(m_state, this);
-    dialog.exec();
+    FrmExportRibs dialog(m_state, this, m_lastRibExport.get());
+    if (dialog.exec() == QDialog::Accepted) m_lastRibExport = std::make_shared<RibExportModel>(dialog.model());
 }
 
 void Form1::PrintTemplatesCommand() {
     HideTip();
     // The templates go to the printer (page size, orientation) chosen in Printer Setup.
-    Form3 dialog(m_state, this, &printer());
-    dialog.exec();
+    Form3 dialog(m_state, this, &printer(), m_lastTemplates.get());
+    if (dialog.exec() == QDialog::Accepted) m_lastTemplates = std::make_shared<TemplatesModel>(dialog.model());
 }
 
 } // namespace ribcraft

@@ -23,8 +23,9 @@
 
 namespace ribcraft {
 
-Form3::Form3(SharedState& state, QWidget* parent, QPrinter* printer)
+Form3::Form3(SharedState& state, QWidget* parent, QPrinter* printer, const TemplatesModel* last)
     : QDialog(parent), m_state(state), m_model(std::make_unique<TemplatesModel>(state)), m_printer(printer) {
+    if (last) m_model->restore(*last);
     if (!m_printer) {
         m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer = m_ownPrinter.get();
@@ -117,16 +118,25 @@ CommandResult Form3::printToPdf(const QString& path) {
     const WaitCursor wait;
     // Drawn in memory: a refused job or a failed write leaves any existing file as it was.
     CommandResult result;
-    const Status saved = SavePdf(path.toStdString(), [&](PdfSurface& surface) {
-        result = PrintTemplates(surface, m_state, m_model->job());
-        return result.status();
-    });
+    const Status saved = SavePdf(
+        path.toStdString(),
+        [&](PdfSurface& surface) {
+            result = PrintTemplates(surface, m_state, m_model->job());
+            return result.status();
+        },
+        QPageSize::Letter, 600, TemplateMarginMm);
     if (result.ok() && !saved) return CommandResult::from(saved);
     return result;
 }
 
 CommandResult Form3::printToPrinter(QPrinter& printer) {
     const WaitCursor wait;
+    // The printer's own margins where they are wider, else a quarter inch: an
+    // edge the printer cannot reach would cut a leading edge off.
+    const QMarginsF now = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF wanted(std::max(now.left(), TemplateMarginMm), std::max(now.top(), TemplateMarginMm),
+                           std::max(now.right(), TemplateMarginMm), std::max(now.bottom(), TemplateMarginMm));
+    if (wanted != now) printer.setPageMargins(wanted, QPageLayout::Millimeter);
     PrinterSurface surface(printer);
     return PrintTemplates(surface, m_state, m_model->job());
 }

@@ -37,7 +37,9 @@ class Form3 : public QDialog {
     Q_OBJECT
 public:
     // printer: the window's printer (from "Printer Setup"); null makes one of its own.
-    explicit Form3(SharedState& state, QWidget* parent = nullptr, QPrinter* printer = nullptr);
+    // last: the values of the dialog's previous use, shown again (none: the start-up values).
+    explicit Form3(SharedState& state, QWidget* parent = nullptr, QPrinter* printer = nullptr,
+                   const TemplatesModel* last = nullptr);
     ~Form3() override;
 
     const TemplatesModel& model() const { return *m_model; }

@@ -36,8 +36,9 @@ QLineEdit* box(QWidget* owner, const char* name, const std::string& text, int wi
 
 } // namespace
 
-FrmExportRibs::FrmExportRibs(const SharedState& state, QWidget* parent)
+FrmExportRibs::FrmExportRibs(const SharedState& state, QWidget* parent, const RibExportModel* last)
     : QDialog(parent), m_state(state), m_model(std::make_unique<RibExportModel>(state)) {
+    if (last) m_model->restore(*last);
     setObjectName("FrmExportRibs");
     setWindowTitle(q(m_model->caption()));
     setModal(true);
@@ -92,15 +93,16 @@ QWidget* FrmExportRibs::buildChoices() {
         m_units[i]->setObjectName(unitNames[i][0]);
         unitRow->addWidget(m_units[i]);
     }
-    m_units[0]->setChecked(true);
+    const RibUnit unit = m_model->unit;
+    m_units[unit == RibUnit::Centimetres ? 1 : unit == RibUnit::Millimetres ? 2 : 0]->setChecked(true);
     auto* file = new QGroupBox("File", row);
     file->setObjectName("Frame3");
     auto* fileRow = new QHBoxLayout(file);
     auto* dxf = new QRadioButton("DXF", file);
     dxf->setObjectName("optDxf");
-    dxf->setChecked(true);
     m_svg = new QRadioButton("SVG", file);
     m_svg->setObjectName("optSvg");
+    (m_model->svg ? m_svg : dxf)->setChecked(true);
     fileRow->addWidget(dxf);
     fileRow->addWidget(m_svg);
     h->addWidget(units);
@@ -127,6 +129,8 @@ QWidget* FrmExportRibs::buildNotches() {
         w.side = new QComboBox(frame);
         w.side->setObjectName(q("cboNotchSide" + n));
         w.side->addItems({"Top", "Bottom", "Both"});
+        w.side->setCurrentIndex(row.side);
+        w.on->setChecked(row.enabled);
         QWidget* cells[] = {w.on, w.position, w.width, w.depth, w.side};
         for (int c = 0; c < 5; ++c)
             grid->addWidget(cells[c], k + 1, c);
@@ -162,8 +166,10 @@ void FrmExportRibs::ok() {
     if (job.ok()) {
         QString path = m_outputPath;
         if (path.isEmpty()) {
-            path = QFileDialog::getSaveFileName(this, q(m_model->fileTitle()), QString(), q(m_model->fileFilter()));
+            path = QFileDialog::getSaveFileName(this, q(m_model->fileTitle()), q(m_model->proposedFileName()),
+                                                q(m_model->fileFilter()));
             if (path.isEmpty()) return; // back to the dialog
+            path = q(m_model->withExtension(path.toStdString()));
         }
         const WaitCursor wait;
         m_lastStatus = ExportRibs(m_state, *job, path.toStdString());

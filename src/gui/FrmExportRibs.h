@@ -33,7 +33,8 @@ namespace ribcraft {
 class FrmExportRibs : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmExportRibs(const SharedState& state, QWidget* parent = nullptr);
+    // last: the values of the dialog's previous use, shown again (none: the start-up values).
+    explicit FrmExportRibs(const SharedState& state, QWidget* parent = nullptr, const RibExportModel* last = nullptr);
     ~FrmExportRibs() override;
 
     const RibExportModel& model() const { return *m_model; }

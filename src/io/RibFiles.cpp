@@ -2,6 +2,9 @@
 #include "io/RibFiles.h"
 
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <tuple>
 
 #include "io/NumberFormat.h"
 
@@ -67,11 +70,26 @@ private:
     std::string m_text;
 };
 
-void dxfPolyline(DxfText& dxf, const Loop& loop, const char* layer) {
-    dxf(0, "POLYLINE")(8, layer)(66, 1)(10, 0.0)(20, 0.0)(30, 0.0)(70, 1); // 70 = 1: closed
+// Handles of the drawing's fixed objects; entities are numbered from FirstEntity.
+namespace handle {
+constexpr int Dictionary = 0xC, Groups = 0xD, VportTable = 0x8, Vport = 0x29, LtypeTable = 0x5, ByBlock = 0x14,
+              ByLayer = 0x15, Continuous = 0x16, LayerTable = 0x2, StyleTable = 0x3, Standard = 0x11, ViewTable = 0x6,
+              UcsTable = 0x7, AppidTable = 0x9, Acad = 0x12, DimstyleTable = 0xA, RecordTable = 0x1, ModelRecord = 0x1F,
+              PaperRecord = 0x1B, ModelBlock = 0x20, ModelEnd = 0x21, PaperBlock = 0x1C, PaperEnd = 0x1D,
+              FirstLayer = 0x30, FirstEntity = 0x100;
+}
+
+std::string hex(int h) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(h));
+    return text;
+}
+
+void dxfPolyline(DxfText& dxf, const Loop& loop, const char* layer, int& next) {
+    dxf(0, "LWPOLYLINE")(5, hex(next++))(330, hex(handle::ModelRecord))(100, "AcDbEntity")(8, layer);
+    dxf(100, "AcDbPolyline")(90, static_cast<int>(loop.size()))(70, 1); // 70 = 1: closed
     for (const Point2& p : loop)
-        dxf(0, "VERTEX")(8, layer)(10, p.x)(20, p.y)(30, 0.0);
-    dxf(0, "SEQEND")(8, layer);
+        dxf(10, p.x)(20, p.y);
 }
 
 void svgPath(std::string& svg, const Loop& loop, double height) {
@@ -95,36 +113,120 @@ const char* RibUnitName(RibUnit unit) {
     }
 }
 
+int DxfInsUnits(RibUnit unit) {
+    switch (unit) {
+    case RibUnit::Centimetres:
+        return 5;
+    case RibUnit::Millimetres:
+        return 4;
+    default:
+        return 1;
+    }
+}
+
 std::string RibDxfText(const RibDrawing& d) {
+    struct Layer {
+        const char* name;
+        int colour;
+    };
+    // Colours: outline white/black (7), inset red (1), labels blue (5), engraving green (3).
+    const Layer layers[] = {{"0", 7}, {"outline", 7}, {"inset", 1}, {"labels", 5}, {"engrave", 3}};
     DxfText dxf;
     dxf(999, std::string("Wing ribs, drawing units: ") + RibUnitName(d.unit));
     dxf(0, "SECTION")(2, "HEADER");
-    dxf(9, "$ACADVER")(1, "AC1009");
+    // Release 2000: the first with $INSUNITS, so a reader scales the drawing to its real size.
+    dxf(9, "$ACADVER")(1, "AC1015");
+    dxf(9, "$HANDSEED")(5, "FFFFF");
+    dxf(9, "$INSUNITS")(70, DxfInsUnits(d.unit));
+    dxf(9, "$MEASUREMENT")(70, d.unit == RibUnit::Inches ? 0 : 1);
     dxf(9, "$EXTMIN")(10, 0.0)(20, 0.0)(30, 0.0);
     dxf(9, "$EXTMAX")(10, d.width)(20, d.height)(30, 0.0);
     dxf(0, "ENDSEC");
+    dxf(0, "SECTION")(2, "CLASSES")(0, "ENDSEC");
+
     dxf(0, "SECTION")(2, "TABLES");
-    dxf(0, "TABLE")(2, "LTYPE")(70, 1);
-    dxf(0, "LTYPE")(2, "CONTINUOUS")(70, 0)(3, "Solid line")(72, 65)(73, 0)(40, 0.0);
+    auto table = [&](const char* name, int h, int count) {
+        dxf(0, "TABLE")(2, name)(5, hex(h))(330, "0")(100, "AcDbSymbolTable")(70, count);
+    };
+    auto entry = [&](const char* type, int h, int owner, const char* subclass) {
+        dxf(0, type)(5, hex(h))(330, hex(owner))(100, "AcDbSymbolTableRecord")(100, subclass);
+    };
+    table("VPORT", handle::VportTable, 1);
+    entry("VPORT", handle::Vport, handle::VportTable, "AcDbViewportTableRecord");
+    dxf(2, "*Active")(70, 0)(10, 0.0)(20, 0.0)(11, 1.0)(21, 1.0)(12, d.width / 2)(22, d.height / 2);
+    dxf(13, 0.0)(23, 0.0)(14, 1.0)(24, 1.0)(15, 0.0)(25, 0.0)(16, 0.0)(26, 0.0)(36, 1.0)(17, 0.0)(27, 0.0)(37, 0.0);
+    dxf(40, std::max(d.height, 1.0))(41, d.height > 0 ? d.width / d.height : 1.0)(42, 50.0)(43, 0.0)(44, 0.0);
+    dxf(50, 0.0)(51, 0.0)(71, 0)(72, 100)(73, 1)(74, 3)(75, 0)(76, 0)(77, 0)(78, 0);
     dxf(0, "ENDTAB");
-    // Colours: outline white/black (7), inset red (1), labels blue (5).
-    dxf(0, "TABLE")(2, "LAYER")(70, 3);
-    for (const auto& [name, colour] : {std::pair{"outline", 7}, std::pair{"inset", 1}, std::pair{"labels", 5}})
-        dxf(0, "LAYER")(2, name)(70, 0)(62, colour)(6, "CONTINUOUS");
+    table("LTYPE", handle::LtypeTable, 3);
+    for (const auto& [name, h] : {std::pair{"ByBlock", handle::ByBlock}, std::pair{"ByLayer", handle::ByLayer},
+                                  std::pair{"Continuous", handle::Continuous}}) {
+        entry("LTYPE", h, handle::LtypeTable, "AcDbLinetypeTableRecord");
+        dxf(2, name)(70, 0)(3, h == handle::Continuous ? "Solid line" : "")(72, 65)(73, 0)(40, 0.0);
+    }
     dxf(0, "ENDTAB");
-    dxf(0, "TABLE")(2, "STYLE")(70, 1);
-    dxf(0, "STYLE")(2, "STANDARD")(70, 0)(40, 0.0)(41, 1.0)(50, 0.0)(71, 0)(42, 0.2)(3, "txt")(4, "");
+    table("LAYER", handle::LayerTable, static_cast<int>(std::size(layers)));
+    int h = handle::FirstLayer;
+    for (const Layer& layer : layers) {
+        entry("LAYER", h++, handle::LayerTable, "AcDbLayerTableRecord");
+        dxf(2, layer.name)(70, 0)(62, layer.colour)(6, "Continuous")(370, -3)(390, "0");
+    }
+    dxf(0, "ENDTAB");
+    table("STYLE", handle::StyleTable, 1);
+    entry("STYLE", handle::Standard, handle::StyleTable, "AcDbTextStyleTableRecord");
+    dxf(2, "Standard")(70, 0)(40, 0.0)(41, 1.0)(50, 0.0)(71, 0)(42, 0.2)(3, "txt")(4, "");
+    dxf(0, "ENDTAB");
+    table("VIEW", handle::ViewTable, 0);
+    dxf(0, "ENDTAB");
+    table("UCS", handle::UcsTable, 0);
+    dxf(0, "ENDTAB");
+    table("APPID", handle::AppidTable, 1);
+    entry("APPID", handle::Acad, handle::AppidTable, "AcDbRegAppTableRecord");
+    dxf(2, "ACAD")(70, 0);
+    dxf(0, "ENDTAB");
+    dxf(0, "TABLE")(2, "DIMSTYLE")(5, hex(handle::DimstyleTable))(330, "0")(100, "AcDbSymbolTable")(70, 0);
+    dxf(100, "AcDbDimStyleTable")(0, "ENDTAB");
+    table("BLOCK_RECORD", handle::RecordTable, 2);
+    for (const auto& [name, rec] :
+         {std::pair{"*Model_Space", handle::ModelRecord}, std::pair{"*Paper_Space", handle::PaperRecord}}) {
+        entry("BLOCK_RECORD", rec, handle::RecordTable, "AcDbBlockTableRecord");
+        dxf(2, name)(70, 0)(280, 1)(281, 0);
+    }
     dxf(0, "ENDTAB");
     dxf(0, "ENDSEC");
+
+    dxf(0, "SECTION")(2, "BLOCKS");
+    for (const auto& [name, rec, begin, end] :
+         {std::tuple{"*Model_Space", handle::ModelRecord, handle::ModelBlock, handle::ModelEnd},
+          std::tuple{"*Paper_Space", handle::PaperRecord, handle::PaperBlock, handle::PaperEnd}}) {
+        dxf(0, "BLOCK")(5, hex(begin))(330, hex(rec))(100, "AcDbEntity")(8, "0")(100, "AcDbBlockBegin");
+        dxf(2, name)(70, 0)(10, 0.0)(20, 0.0)(30, 0.0)(3, name)(1, "");
+        dxf(0, "ENDBLK")(5, hex(end))(330, hex(rec))(100, "AcDbEntity")(8, "0")(100, "AcDbBlockEnd");
+    }
+    dxf(0, "ENDSEC");
+
     dxf(0, "SECTION")(2, "ENTITIES");
+    int next = handle::FirstEntity;
+    auto text = [&](const RibDrawing::Label& label, const char* layer) {
+        dxf(0, "TEXT")(5, hex(next++))(330, hex(handle::ModelRecord))(100, "AcDbEntity")(8, layer);
+        dxf(100, "AcDbText")(10, label.x)(20, label.y)(30, 0.0)(40, label.height)(1, printable(label.text));
+        dxf(100, "AcDbText");
+    };
     for (const RibDrawing::Rib& rib : d.ribs) {
         for (const Loop& loop : rib.outline)
-            dxfPolyline(dxf, loop, "outline");
+            dxfPolyline(dxf, loop, "outline", next);
         for (const Loop& loop : rib.inset)
-            dxfPolyline(dxf, loop, "inset");
-        dxf(0, "TEXT")(8, "labels")(10, rib.label.x)(20, rib.label.y)(30, 0.0)(40, rib.label.height);
-        dxf(1, printable(rib.label.text));
+            dxfPolyline(dxf, loop, "inset", next);
+        if (!rib.label.text.empty()) text(rib.label, "labels");
+        for (const RibDrawing::Label& mark : rib.engraved)
+            text(mark, "engrave");
     }
+    dxf(0, "ENDSEC");
+
+    dxf(0, "SECTION")(2, "OBJECTS");
+    dxf(0, "DICTIONARY")(5, hex(handle::Dictionary))(330, "0")(100, "AcDbDictionary")(281, 1);
+    dxf(3, "ACAD_GROUP")(350, hex(handle::Groups));
+    dxf(0, "DICTIONARY")(5, hex(handle::Groups))(330, hex(handle::Dictionary))(100, "AcDbDictionary")(281, 1);
     dxf(0, "ENDSEC");
     dxf(0, "EOF");
     return dxf.str();

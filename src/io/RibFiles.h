@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Files of wing ribs for laser and CNC cutters: every rib as closed outlines
-// in true units, in DXF (release 12: layers "outline", "inset" and "labels",
-// closed polylines, text entities) or SVG (width and height in real units, so
-// one drawing unit is one inch, centimetre or millimetre on the cutter).
+// in true units, in DXF (release 2000, whose $INSUNITS tells a reader the
+// unit; layers "outline", "inset", "labels" and "engrave", closed light-weight
+// polylines, text entities) or SVG (width and height in real units, so one
+// drawing unit is one inch, centimetre or millimetre on the cutter).
 
 #include <string>
 #include <vector>
@@ -24,9 +25,10 @@ struct RibDrawing {
         double height = 0;   // of the capital letters
     };
     struct Rib {
-        std::vector<Loop> outline; // the cut outline (one loop)
-        std::vector<Loop> inset;   // the inner outline a skin inside (none without skin)
-        Label label;
+        std::vector<Loop> outline;   // the cut outline (one loop)
+        std::vector<Loop> inset;     // the inner outline a skin inside (none without skin)
+        Label label;                 // beside the part
+        std::vector<Label> engraved; // inside the part: its number, to be engraved
     };
     RibUnit unit = RibUnit::Inches;
     double width = 0, height = 0;
@@ -35,6 +37,9 @@ struct RibDrawing {
 
 // The unit's name in files: "in", "cm", "mm".
 const char* RibUnitName(RibUnit unit);
+
+// The DXF $INSUNITS code of the unit: 1 inches, 5 centimetres, 4 millimetres.
+int DxfInsUnits(RibUnit unit);
 
 // The whole file as text.
 std::string RibDxfText(const RibDrawing& drawing);

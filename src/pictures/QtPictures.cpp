@@ -70,7 +70,7 @@ private:
                 printed = PrintTemplates(pdf, state, job);
                 return printed.ok() ? Status::Ok() : Status::Error(ErrorKind::InvalidInput, printed.message());
             },
-            size);
+            size, 600, TemplateMarginMm);
         if (!printed.ok()) return printed;
         if (!saved) return CommandResult::from(saved);
         return printed;

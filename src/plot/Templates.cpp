@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/RibSection.h"
 #include "app/dialogs/DialogText.h"
 #include "io/NumberFormat.h"
 #include "plot/GraphFrame.h"
@@ -25,20 +26,23 @@ struct Placement {
     double left = 0; // page x where the template's band starts
 };
 
+// The pages that hold each section's strips: pageOf[section - 1][strip].
+using StripPages = std::vector<std::vector<int>>;
+
 // The page metrics the layout needs, in the job's unit.
 struct PageMetrics {
     double width = 0, height = 0; // printable area
     double textHeight = 0;        // height of "c" in the printer's font
     double gap = 0;               // space between stacked templates
+    double overlap = 0;           // length of chord two consecutive strips both show
+    double arm = 0;               // half the size of a registration cross
+    double step() const { return height - overlap; }
+    // Strips a template of this length along the chord needs.
+    int strips(double length) const {
+        if (length <= height) return 1;
+        return 1 + static_cast<int>(std::ceil((length - height) / step() - 1e-12));
+    }
 };
-
-// The thickness of the section's loop in chord units (largest minus smallest y).
-double unitThickness(const SharedState& state) {
-    double lo = INFINITY, hi = -INFINITY;
-    for (int i = 1; i <= state.PointCount + 1; ++i)
-        lo = std::min(lo, double(state.SectionY[i])), hi = std::max(hi, double(state.SectionY[i]));
-    return hi - lo;
-}
 
 bool allFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -56,99 +60,169 @@ CommandResult checkValues(const SharedState& state, const TemplateJob& job) {
         return CommandResult::failure("Number of Sections must be 1 or more: nothing was printed.");
     if (job.RootChord < 0 || (RoundHalfEven(job.Sections) > 1 && job.TipChord < 0))
         return CommandResult::failure("A chord cannot be negative: nothing was printed.");
+    // A template is cut out by hand: a chord under a millimetre has nothing to cut.
+    const double least = job.Centimetres ? 0.1 : 1 / 25.4;
+    if (job.RootChord < least)
+        return CommandResult::failure("Root Chord must be at least " + FormatNumber(least, "0.0###") +
+                                      unitText(job.Centimetres) + ": nothing was printed.");
+    if (RoundHalfEven(job.Sections) > 1 && job.TipChord < least)
+        return CommandResult::failure("Tip Chord must be at least " + FormatNumber(least, "0.0###") +
+                                      unitText(job.Centimetres) + ": nothing was printed.");
     if (job.SkinThickness < 0) return CommandResult::failure("Skin Thickness cannot be negative: nothing was printed.");
     if (!state.HaveSolution || state.PointCount < 2 || state.PointCount + 1 > cap::Outline)
         return CommandResult::failure("There is no section to print: nothing was printed.");
     return {};
 }
 
-// Lays the templates out strip by strip: each strip starts a page and
-// repeats every section; a row that would run into the calibration band goes
-// on the next page (only when another template follows, so no page is
-// blank). Stops as soon as the job needs more than MaxTemplatePages pages.
-std::vector<Placement> layOut(int strips, int sections, const TemplateJob& job, double thickness,
-                              const PageMetrics& m) {
+// Extent of a rib's outline: along the chord (x) and across it (y).
+struct Extent {
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    double length() const { return xmax - xmin; }
+    double width() const { return ymax - ymin; }
+};
+
+Extent extentOf(const Loop& loop) {
+    Extent e;
+    for (const Point2& p : loop)
+        e.xmin = std::min(e.xmin, p.x), e.xmax = std::max(e.xmax, p.x), e.ymin = std::min(e.ymin, p.y),
+        e.ymax = std::max(e.ymax, p.y);
+    return e;
+}
+
+// Room across the page a template takes from the left of its band: the
+// label column, the outline and the join marks beyond it.
+double bandWidth(const Extent& e, const PageMetrics& m) {
+    return 1.75 * m.textHeight + e.width() + m.arm;
+}
+
+// Lays the templates out strip by strip: each strip starts a page and holds
+// every section whose chord reaches into it; a template that would run into
+// the calibration band starts the next page. Stops as soon as the job needs
+// more than MaxTemplatePages pages.
+std::vector<Placement> layOut(const std::vector<Extent>& ribs, const TemplateJob& job, const PageMetrics& m,
+                              int sections) {
     std::vector<Placement> out;
     const double rowWidth = m.width - CalibrationBand(job.Centimetres);
+    int strips = 0;
+    for (const Extent& e : ribs)
+        strips = std::max(strips, m.strips(e.length()));
     int page = -1;
     for (int p = 0; p < strips; ++p) {
         double y = 0;
-        bool pageFull = true; // a strip always begins a page
+        bool pageStarted = false;
         for (int s = 1; s <= sections; ++s) {
-            if (pageFull && ++page >= MaxTemplatePages) return out;
-            pageFull = false;
-            const double c = TemplateChord(job.RootChord, job.TipChord, sections, s);
-            out.push_back({page, p, s, c, y});
-            const double w = c * thickness;
-            y += w + m.gap;
-            if (y + w + m.textHeight > rowWidth) {
+            const Extent& e = ribs[static_cast<size_t>(s - 1)];
+            if (m.strips(e.length()) <= p) continue; // nothing of this rib on this strip
+            if (!pageStarted || (y > 0 && y + bandWidth(e, m) > rowWidth)) {
+                if (++page >= MaxTemplatePages) return out;
                 y = 0;
-                pageFull = true;
+                pageStarted = true;
             }
+            out.push_back({page, p, s, TemplateChord(job.RootChord, job.TipChord, sections, s), y});
+            y += e.width() + m.gap;
         }
     }
     return out;
 }
 
-// Short ticks across the edge where a template's chord runs on from one
-// strip to the next, at both sides of its band, and the strip to join,
-// written in the template's own label column (below its label at the head of
-// a page): the ticks of the two pages meet when the sheets are butted together.
-void drawJoinMarks(Surface& target, const Placement& t, const PageMetrics& m, double across, bool centimetres,
-                   const std::string& label) {
-    const double tick = centimetres ? 0.6 : 0.25;
-    const double left = t.left + 1.25 * m.textHeight;
+// Draws a polyline in page coordinates, clipped to the printable area
+// [0, width] x [0, height]: a strip shows only its own stretch of the chord.
+void drawClipped(Surface& target, const std::vector<Point2>& points, int style, const PageMetrics& m) {
+    const OutlineContext none;
+    std::vector<double> across, down;
+    auto flush = [&] {
+        if (across.size() >= 2)
+            DrawOutline(target, across, down, static_cast<int>(across.size()), 0, 1, style, 0, 0, 0, 0, 0, 0, none);
+        across.clear(), down.clear();
+    };
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const Point2 a = points[i], b = points[i + 1];
+        // Liang-Barsky against the page.
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double pp[4] = {-dx, dx, -dy, dy}, qq[4] = {a.x, m.width - a.x, a.y, m.height - a.y};
+        double t0 = 0, t1 = 1;
+        bool visible = true;
+        for (int c = 0; c < 4 && visible; ++c) {
+            if (pp[c] == 0) {
+                visible = qq[c] >= 0;
+            } else if (pp[c] < 0) {
+                t0 = std::max(t0, qq[c] / pp[c]);
+            } else {
+                t1 = std::min(t1, qq[c] / pp[c]);
+            }
+        }
+        if (!visible || t0 > t1) {
+            flush();
+            continue;
+        }
+        const Point2 from{a.x + t0 * dx, a.y + t0 * dy}, to{a.x + t1 * dx, a.y + t1 * dy};
+        if (across.empty() || across.back() != from.x || down.back() != from.y) {
+            flush();
+            across.push_back(from.x), down.push_back(from.y);
+        }
+        across.push_back(to.x), down.push_back(to.y);
+        if (t1 < 1) flush();
+    }
+    flush();
+}
+
+// Where a template's chord runs on from one strip to the next: a
+// registration cross at both sides of its band in the middle of the stretch
+// both sheets show, and the page to join written in the label column. The
+// crosses of the two sheets coincide when the sheets are laid over each other.
+void drawJoinMarks(Surface& target, const Placement& t, const PageMetrics& m, double across, const std::string& label,
+                   const StripPages& pages, int strips) {
+    const double arm = m.arm;
+    const double left = t.left + std::max(1.25 * m.textHeight, arm);
     const double right = t.left + 1.75 * m.textHeight + across;
-    // Lengths of the rotated texts, with room for the printer's own face.
     const double oldSize = target.FontSize();
     target.SetFontSize(LabelSize);
-    const double joinLength = 1.15 * target.TextWidth("join to Page 00");
+    const double joinLength = 1.15 * target.TextWidth("overlap Page 00 here");
     const double labelLength = 1.15 * target.TextWidth(label);
     target.SetFontSize(oldSize);
     target.SetDrawStyle(DrawSolid);
-    auto marks = [&](double from, double to, int otherStrip, double textY) {
-        target.Line(left, from, left, to, QBColor(0));
-        target.Line(right, from, right, to, QBColor(0));
-        PrintRotated(target, "join to Page " + std::to_string(otherStrip), t.left + m.textHeight, textY, LabelSize,
-                     LabelAngle);
+    const std::vector<int>& mine = pages[static_cast<size_t>(t.section - 1)];
+    auto marks = [&](double y, int otherStrip, double textY) {
+        for (const double x : {left, right}) {
+            target.Line(x - arm, y, x + arm, y, QBColor(0));
+            target.Line(x, y - arm, x, y + arm, QBColor(0));
+        }
+        PrintRotated(target, "overlap Page " + std::to_string(mine[static_cast<size_t>(otherStrip)] + 1) + " here",
+                     t.left + m.textHeight, textY, LabelSize, LabelAngle);
     };
-    const double stripTop = t.strip * m.height, stripBottom = stripTop + m.height;
-    if (t.chord > stripBottom) marks(m.height - tick, m.height, t.strip + 2, m.height - joinLength);
-    if (t.strip > 0 && t.chord > stripTop) marks(0, tick, t.strip, labelLength + tick);
+    if (t.strip + 1 < strips) marks(m.height - m.overlap / 2, t.strip + 1, m.height - m.overlap - joinLength);
+    if (t.strip > 0) marks(m.overlap / 2, t.strip - 1, std::max(labelLength, m.overlap) + arm);
 }
 
 // Draws one template of the layout.
 void drawTemplate(Surface& target, const SharedState& state, const RibOutlines& rib, const TemplateJob& job,
-                  const Placement& t, const PageMetrics& m, int sections) {
-    // Shift the outline to the right of the band left for the label.
-    double smallest = INFINITY, largest = -INFINITY;
-    for (const Point2& p : rib.outline)
-        smallest = std::min(smallest, p.y), largest = std::max(largest, p.y);
-    const double shift = -smallest + 1.5 * m.textHeight;
+                  const Placement& t, const PageMetrics& m, int sections, const StripPages& pages) {
+    const Extent e = extentOf(rib.outline);
+    const int strips = m.strips(e.length());
+    // Across: right of the band left for the label. Down: the leading edge at
+    // the top of the first strip, each strip a step further along the chord.
+    const double shift = -e.ymin + 1.5 * m.textHeight;
+    const double along = -e.xmin - t.strip * m.step();
 
     target.SetDrawStyle(DrawSolid);
     target.SetDrawWidth(1);
     const std::string label = TemplateLabel(state.SectionName, t.section, t.chord, job.Centimetres,
-                                            TemplateSpan(sections, t.section), t.strip + 1);
+                                            TemplateSpan(sections, t.section), t.page + 1) +
+                              (job.IncludeFlap ? FlapNote(state) : std::string());
     PrintRotated(target, label, t.left + m.textHeight, 0, LabelSize, LabelAngle);
 
-    // Axes exchanged: the chord runs down the page, the strip offset moves it up by whole pages.
-    const double stripOffset = -t.strip * m.height;
-    const OutlineContext none;
     auto draw = [&](const Loop& loop, int style) {
-        std::vector<double> across, down;
+        std::vector<Point2> page;
         for (size_t i = 0; i <= loop.size(); ++i) {
             const Point2& p = loop[i % loop.size()];
-            across.push_back(p.y + shift);
-            down.push_back(p.x);
+            page.push_back({t.left + p.y + shift, p.x + along});
         }
-        DrawOutline(target, across, down, static_cast<int>(across.size()), 0, 1, style, 0, 0, 0, 0, t.left, stripOffset,
-                    none);
+        drawClipped(target, page, style, m);
     };
     draw(rib.outline, DrawSolid);
     for (const Loop& loop : rib.inset)
         draw(loop, DrawDash);
-    if (std::isfinite(largest)) drawJoinMarks(target, t, m, largest - smallest, job.Centimetres, label);
+    if (strips > 1) drawJoinMarks(target, t, m, e.width(), label, pages, strips);
 }
 
 // The scale of the job's unit; every page starts with an empty label, as the
@@ -177,14 +251,13 @@ std::string TemplateLabel(const std::string& sectionName, int section, double ch
            ";  span location = " + FormatNumber(span, "##0.0") + " % " + " Page " + std::to_string(page);
 }
 
-Result<RibOutlines> TemplateRib(const SharedState& state, double chord, double skin) {
+Result<RibOutlines> TemplateRib(const SharedState& state, double chord, double skin, bool includeFlap,
+                                bool centimetres) {
+    const Result<SectionShape> shape = CurrentSectionShape(state);
+    if (!shape.ok()) return shape.status();
     RibOutlines rib;
-    // Points 1 to PointCount + 1 form the closed loop; the last usually repeats the first.
-    const int n = state.PointCount + 1;
-    const bool repeats = std::abs(state.SectionX[n] - state.SectionX[1]) < 1e-6f &&
-                         std::abs(state.SectionY[n] - state.SectionY[1]) < 1e-6f;
-    for (int i = 1; i <= (repeats ? n - 1 : n); ++i)
-        rib.outline.push_back({chord * state.SectionX[i], chord * state.SectionY[i]});
+    const double tolerance = RibToleranceMm / (centimetres ? 10 : 25.4);
+    rib.outline = shape->outline(chord, tolerance, includeFlap ? AnalysisFlap(state) : SectionFlap{});
     rib.inset = InnerOutline(rib.outline, skin);
     if (skin > 0 && rib.inset.empty())
         return Status::Error(ErrorKind::InvalidInput, "The skin is too thick for a rib of this chord.");
@@ -198,7 +271,7 @@ CommandResult CheckTemplateJob(const SharedState& state, const TemplateJob& job)
     // The chords run linearly, so the thinner end decides whether the skin fits every rib.
     for (const int s : {1, sections}) {
         const double c = TemplateChord(job.RootChord, job.TipChord, sections, s);
-        if (!TemplateRib(state, c, job.SkinThickness).ok())
+        if (!TemplateRib(state, c, job.SkinThickness, job.IncludeFlap, job.Centimetres).ok())
             return CommandResult::failure("The skin of " + FormatNumber(job.SkinThickness, "0.0###") +
                                           unitText(job.Centimetres) + " is too thick for Airfoil #" +
                                           std::to_string(s) + " (chord = " + FormatNumber(c, "###0.00") +
@@ -255,28 +328,48 @@ CommandResult PrintTemplates(Surface& target, const SharedState& state, const Te
     m.height = target.ScaleHeight();
     m.textHeight = target.TextHeight("c");
     m.gap = job.Centimetres ? 1 : 0.25;
+    m.overlap = job.Centimetres ? 1.5 : 0.5;
+    m.arm = job.Centimetres ? 0.4 : 0.15;
     const bool hasArea = target.DeviceWidth() > 0 && target.DeviceHeight() > 0;
-    if (!(hasArea && m.width > 0 && m.height > 0 && std::isfinite(m.width) && std::isfinite(m.height)))
+    if (!(hasArea && m.width > 0 && m.height > 2 * m.overlap && std::isfinite(m.width) && std::isfinite(m.height)))
         return CommandResult::failure("The printer has no printable area: nothing was printed.");
 
     // The longest chord decides the strips (a tip longer than the root is printed whole too).
     const double longest = sections > 1 ? std::max(job.RootChord, job.TipChord) : job.RootChord;
-    const double extra = std::floor(longest / m.height);
-    if (extra + 1 > MaxTemplatePages)
+    if (m.strips(longest) > MaxTemplatePages)
         return CommandResult::failure("The root chord needs more than " + std::to_string(MaxTemplatePages) +
                                       " pages: nothing was printed.");
-    const std::vector<Placement> layout = layOut(static_cast<int>(extra) + 1, sections, job, unitThickness(state), m);
-    if (layout.size() < static_cast<size_t>(sections) * (static_cast<size_t>(extra) + 1))
+    if (sections > MaxTemplatePages * 100)
         return CommandResult::failure("The templates need more than " + std::to_string(MaxTemplatePages) +
                                       " pages: nothing was printed.");
     if (CommandResult checked = CheckTemplateJob(state, job); !checked.ok()) return checked;
     std::vector<RibOutlines> ribs;
+    std::vector<Extent> extents;
+    const double rowWidth = m.width - CalibrationBand(job.Centimetres);
     for (int s = 1; s <= sections; ++s) {
-        Result<RibOutlines> rib =
-            TemplateRib(state, TemplateChord(job.RootChord, job.TipChord, sections, s), job.SkinThickness);
+        const double chord = TemplateChord(job.RootChord, job.TipChord, sections, s);
+        Result<RibOutlines> rib = TemplateRib(state, chord, job.SkinThickness, job.IncludeFlap, job.Centimetres);
         if (!rib.ok())
             return CommandResult::failure(rib.status().kind(), rib.status().message() + " Nothing was printed.");
+        extents.push_back(extentOf(rib->outline));
+        if (bandWidth(extents.back(), m) > rowWidth)
+            return CommandResult::failure("Airfoil #" + std::to_string(s) +
+                                          " (chord = " + FormatNumber(chord, "###0.00") + unitText(job.Centimetres) +
+                                          ") is thicker than the page is wide: nothing was printed.");
         ribs.push_back(std::move(rib).value());
+    }
+    const std::vector<Placement> layout = layOut(extents, job, m, sections);
+    size_t wanted = 0;
+    for (const Extent& e : extents)
+        wanted += static_cast<size_t>(m.strips(e.length()));
+    if (layout.size() < wanted)
+        return CommandResult::failure("The templates need more than " + std::to_string(MaxTemplatePages) +
+                                      " pages: nothing was printed.");
+    StripPages pages(static_cast<size_t>(sections));
+    for (const Placement& t : layout) {
+        std::vector<int>& p = pages[static_cast<size_t>(t.section - 1)];
+        p.resize(std::max(p.size(), static_cast<size_t>(t.strip) + 1), 0);
+        p[static_cast<size_t>(t.strip)] = t.page;
     }
 
     int page = 0;
@@ -287,7 +380,7 @@ CommandResult PrintTemplates(Surface& target, const SharedState& state, const Te
             startPage(target, job);
             page = t.page;
         }
-        drawTemplate(target, state, ribs[static_cast<size_t>(t.section - 1)], job, t, m, sections);
+        drawTemplate(target, state, ribs[static_cast<size_t>(t.section - 1)], job, t, m, sections, pages);
     }
     target.EndDoc();
     return {};

@@ -4,10 +4,14 @@
 // outline per section of a straight-tapered wing, scaled to that section's
 // chord, with its dashed inner outline a skin thickness inside and a rotated
 // label. The chord runs down the page and the sections stand side by side;
-// a row that is full continues on a new page, and a chord longer than the
-// page is printed in strips, one page (or more) per strip, with join marks
-// where a strip continues on the next. Every page carries a calibration bar
-// at its right edge, so the builder can check that nothing was scaled.
+// a template that would run into the calibration band starts a new page, and
+// a chord longer than the page is printed in strips, one page (or more) per
+// strip. Consecutive strips share a stretch of chord (half an inch, or
+// 1.5 cm) marked with registration crosses, so the sheets are laid over each
+// other rather than butted. Nothing is drawn outside the printable area; a
+// label stands only on a page that holds part of its rib, and its "Page N"
+// is the sheet it is printed on. Every page carries a calibration bar at its
+// right edge, so the builder can check that nothing was scaled.
 
 #include <span>
 #include <string>
@@ -20,6 +24,10 @@
 #include "plot/Surface.h"
 
 namespace ribcraft {
+
+// Margin of a template page where the printer's own is smaller: 1/4 in, the
+// usual unprintable edge of office printers.
+inline constexpr double TemplateMarginMm = 6.35;
 
 // No print job is started that would need more pages than this (or more
 // strips along the chord).
@@ -43,13 +51,15 @@ struct RibOutlines {
     std::vector<Loop> inset; // empty only for a skin of 0 on a section without area
 };
 
-// The rib of the given chord; refused (with the words "too thick") when the
-// skin leaves no inner outline.
-Result<RibOutlines> TemplateRib(const SharedState& state, double chord, double skin);
+// The rib of the given chord, cut from the current section (with the
+// analysis flap only when asked) to within 0.02 mm of its curve; refused
+// (with the words "too thick") when the skin leaves no inner outline.
+Result<RibOutlines> TemplateRib(const SharedState& state, double chord, double skin, bool includeFlap = false,
+                                bool centimetres = false);
 
-// Checks that need no printer: the count, the chords, the skin (not negative,
-// and thin enough for every rib) and the section. The message says that
-// nothing was printed.
+// Checks that need no printer: the count, the chords (at least a
+// millimetre), the skin (not negative, and thin enough for every rib) and the
+// section. The message says that nothing was printed.
 CommandResult CheckTemplateJob(const SharedState& state, const TemplateJob& job);
 
 // Width of the band at the right of every page that holds the calibration

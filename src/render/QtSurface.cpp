@@ -276,27 +276,32 @@ void PagedSurface::EndDoc() {
 
 // ---- PdfSurface
 
-PdfWriterHolder::PdfWriterHolder(const QString& path, QPageSize::PageSizeId page, int dpi)
+namespace {
+void setUpWriter(QPdfWriter& writer, QPageSize::PageSizeId page, int dpi, double marginMm) {
+    writer.setResolution(dpi > 0 ? dpi : 600);
+    writer.setPageSize(QPageSize(page));
+    const double m = std::isfinite(marginMm) && marginMm > 0 ? marginMm : 0;
+    writer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+}
+} // namespace
+
+PdfWriterHolder::PdfWriterHolder(const QString& path, QPageSize::PageSizeId page, int dpi, double marginMm)
     : writer(std::make_unique<QPdfWriter>(path)) {
-    writer->setResolution(dpi > 0 ? dpi : 600);
-    writer->setPageSize(QPageSize(page));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    setUpWriter(*writer, page, dpi, marginMm);
 }
 
-PdfWriterHolder::PdfWriterHolder(QIODevice& device, QPageSize::PageSizeId page, int dpi)
+PdfWriterHolder::PdfWriterHolder(QIODevice& device, QPageSize::PageSizeId page, int dpi, double marginMm)
     : writer(std::make_unique<QPdfWriter>(&device)) {
-    writer->setResolution(dpi > 0 ? dpi : 600);
-    writer->setPageSize(QPageSize(page));
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    setUpWriter(*writer, page, dpi, marginMm);
 }
 
 PdfWriterHolder::~PdfWriterHolder() = default;
 
-PdfSurface::PdfSurface(const QString& path, QPageSize::PageSizeId page, int dpi)
-    : PdfWriterHolder(path, page, dpi), PagedSurface(*writer, true) {}
+PdfSurface::PdfSurface(const QString& path, QPageSize::PageSizeId page, int dpi, double marginMm)
+    : PdfWriterHolder(path, page, dpi, marginMm), PagedSurface(*writer, true) {}
 
-PdfSurface::PdfSurface(QIODevice& device, QPageSize::PageSizeId page, int dpi)
-    : PdfWriterHolder(device, page, dpi), PagedSurface(*writer, true) {}
+PdfSurface::PdfSurface(QIODevice& device, QPageSize::PageSizeId page, int dpi, double marginMm)
+    : PdfWriterHolder(device, page, dpi, marginMm), PagedSurface(*writer, true) {}
 
 // The document ends here, while the writer still exists.
 PdfSurface::~PdfSurface() {
@@ -310,13 +315,13 @@ bool IsCompletePdf(std::string_view bytes) {
 }
 
 Status SavePdf(const std::string& path, const std::function<Status(PdfSurface&)>& draw, QPageSize::PageSizeId page,
-               int dpi) {
+               int dpi, double marginMm) {
     if (Status st = CheckWriteTarget(path); !st) return st;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
-        PdfSurface pdf(buffer, page, dpi);
+        PdfSurface pdf(buffer, page, dpi, marginMm);
         if (Status st = draw(pdf); !st) return st;
         pdf.EndDoc();
     }

@@ -118,8 +118,8 @@ private:
 // Owns the PDF writer; a base of PdfSurface listed first, so the writer
 // exists before the paged surface is built on it.
 struct PdfWriterHolder {
-    PdfWriterHolder(const QString& path, QPageSize::PageSizeId page, int dpi);
-    PdfWriterHolder(QIODevice& device, QPageSize::PageSizeId page, int dpi);
+    PdfWriterHolder(const QString& path, QPageSize::PageSizeId page, int dpi, double marginMm);
+    PdfWriterHolder(QIODevice& device, QPageSize::PageSizeId page, int dpi, double marginMm);
     ~PdfWriterHolder();
     std::unique_ptr<QPdfWriter> writer;
 };
@@ -128,10 +128,13 @@ struct PdfWriterHolder {
 class PdfSurface : private PdfWriterHolder, public PagedSurface {
 public:
     // Opens path for writing; page size and resolution in dots per inch. The
-    // page has no margins: the scale covers the whole sheet.
-    explicit PdfSurface(const QString& path, QPageSize::PageSizeId page = QPageSize::Letter, int dpi = 600);
+    // scale covers the sheet less a margin of marginMm on every side (none by
+    // default: the whole sheet).
+    explicit PdfSurface(const QString& path, QPageSize::PageSizeId page = QPageSize::Letter, int dpi = 600,
+                        double marginMm = 0);
     // Writes the document to an open device (e.g. a buffer in memory).
-    explicit PdfSurface(QIODevice& device, QPageSize::PageSizeId page = QPageSize::Letter, int dpi = 600);
+    explicit PdfSurface(QIODevice& device, QPageSize::PageSizeId page = QPageSize::Letter, int dpi = 600,
+                        double marginMm = 0);
     ~PdfSurface() override;
 };
 
@@ -140,7 +143,7 @@ public:
 // written over path in one step. A failed `draw` leaves every file as it was and its status is
 // returned unchanged.
 Status SavePdf(const std::string& path, const std::function<Status(PdfSurface&)>& draw,
-               QPageSize::PageSizeId page = QPageSize::Letter, int dpi = 600);
+               QPageSize::PageSizeId page = QPageSize::Letter, int dpi = 600, double marginMm = 0);
 
 // Whether bytes hold a whole PDF document (its header and its end-of-file mark).
 bool IsCompletePdf(std::string_view bytes);

@@ -63,6 +63,41 @@ TEST_F(BatchTest, TemplatesArePrintedOnTheChosenPageSize) {
         EXPECT_TRUE(text.contains(QRegularExpression(QString(R"(/MediaBox\s*\[\s*0 0 )") + box))) << word;
     }
     EXPECT_FALSE(runner.runLine("templates " + Path("x.pdf") + " 6 6 1 0 in legal").ok());
+    // A count of ribs is whole, as for ribs: 5.5 is refused, not rounded to 6.
+    const CommandResult half = runner.runLine("templates " + Path("half.pdf") + " 6 6 5.5 0");
+    EXPECT_FALSE(half.ok());
+    EXPECT_EQ(half.message(), "SECTIONS must be a whole number from 1 to 500: 5.5");
+    EXPECT_FALSE(std::filesystem::exists(Path("half.pdf")));
+    // Chords too small to cut: nothing written.
+    const CommandResult tiny = runner.runLine("ribs " + Path("tiny.dxf") + " 1e-320 1e-320 5 0");
+    EXPECT_FALSE(tiny.ok());
+    EXPECT_NE(tiny.message().find("Root Chord must be at least"), std::string::npos) << tiny.message();
+    EXPECT_FALSE(std::filesystem::exists(Path("tiny.dxf")));
+}
+
+TEST_F(BatchTest, TemplatePagesKeepAQuarterInchMarginClear) {
+    Run({"naca 2412", "templates " + Path("margin.pdf") + " 30 20 3 0.06 in letter"});
+    if (std::system("pdftoppm -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
+    const std::string png = Path("margin");
+    const std::string cmd = "pdftoppm -r 100 -png -aaVector no '" + Path("margin.pdf") + "' '" + png + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    // Every page of the three strips: nothing printed within 6 mm of the paper's edge.
+    int pages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(png).parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("margin-") || !name.ends_with(".png")) continue;
+        ++pages;
+        const QImage img(QString::fromStdString(entry.path().string()));
+        ASSERT_FALSE(img.isNull());
+        const int edge = static_cast<int>(6.0 / 25.4 * 100);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if (x < edge || y < edge || x >= img.width() - edge || y >= img.height() - edge) {
+                    ASSERT_GE(qGray(img.pixel(x, y)), 250) << name << " " << x << " " << y;
+                }
+            }
+    }
+    EXPECT_GE(pages, 3); // three strips, each over two sheets of rows
 }
 
 } // namespace

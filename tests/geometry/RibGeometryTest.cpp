@@ -59,7 +59,7 @@ TEST(InnerOutline, SymmetricSectionsGiveOneCleanMirroredLoopSkinInsideThatEndsWh
                 EXPECT_NEAR(loopDistance(section, a), skin, 0.01 * skin) << i;
                 EXPECT_NEAR(loopDistance(section, mid), skin, 0.01 * skin) << i;
                 // Mirror symmetry: (x, -y) lies on the inner outline too.
-                EXPECT_LT(loopDistance(in, {a.x, -a.y}), 1e-6 * skin + 1e-12) << i;
+                EXPECT_LT(loopDistance(in, {a.x, -a.y}), 1e-6 * skin + 1e-8) << i; // and the offset grid
                 if (a.x > aft) aft = a.x, end = a;
             }
             // The inner outline ends on the chord line where the section is
@@ -100,7 +100,7 @@ TEST(InnerOutline, ConvexCornersStaySharpAndReflexCornersBecomeArcs) {
     EXPECT_NEAR(std::abs(LoopArea(in.front())), 1.25 + 0.0625 * (1 - std::numbers::pi / 4), 1e-4);
     EXPECT_FALSE(LoopSelfIntersects(in.front()));
     for (const Point2& p : in.front())
-        EXPECT_NEAR(loopDistance(ell, p), 0.25, 1e-9);
+        EXPECT_NEAR(loopDistance(ell, p), 0.25, 1e-8); // the offset is computed on a grid of 4e-9
     // A waist thinner than two skins splits the inner outline in two.
     const Loop dumbbell = {{0, 0}, {2, 0}, {2, 0.9}, {3, 0.9}, {3, 0}, {5, 0},
                            {5, 2}, {3, 2}, {3, 1.1}, {2, 1.1}, {2, 2}, {0, 2}};

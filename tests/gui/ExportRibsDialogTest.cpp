@@ -73,7 +73,9 @@ TEST_F(ExportRibsDialog, WritesTheTypedRibsWithTheirNotchAndRefusesWhatCannotBeC
     typeInto(child<QLineEdit>(&form, "txtSkin"), "1.5");
     typeInto(child<QLineEdit>(&form, "txtNotchDepth1"), "19");
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
-    EXPECT_NE(form.lastStatus().message().find("Spar notch 1 on rib #"), std::string::npos)
+    EXPECT_NE(
+        form.lastStatus().message().find("Spar notches 1 (top, 19.0 mm. deep) and 1 (bottom, 19.0 mm. deep) on rib #"),
+        std::string::npos)
         << form.lastStatus().message();
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(fs::exists(file));
@@ -93,6 +95,44 @@ TEST_F(ExportRibsDialog, WritesTheTypedRibsWithTheirNotchAndRefusesWhatCannotBeC
     EXPECT_NE(text.str().find("height=\""), std::string::npos);
     EXPECT_NE(text.str().find("mm\" viewBox="), std::string::npos);
     EXPECT_NE(text.str().find("0012 Airfoil #4: chord = 150.00 mm.;  span location = 100.0 %"), std::string::npos);
+}
+
+TEST_F(ExportRibsDialog, ReopensWithTheLastValuesAndProposesANamedFileWithItsExtension) {
+    FrmExportRibs first(st, nullptr);
+    first.setShowMessages(false);
+    first.setOutputPath(QString::fromStdString(file.string()));
+    typeInto(child<QLineEdit>(&first, "txtRibs"), "7");
+    typeInto(child<QLineEdit>(&first, "txtRoot"), "254");
+    typeInto(child<QLineEdit>(&first, "txtTip"), "152");
+    typeInto(child<QLineEdit>(&first, "txtSkin"), "1.5");
+    child<QRadioButton>(&first, "optMillimetres")->click();
+    child<QRadioButton>(&first, "optSvg")->click();
+    child<QCheckBox>(&first, "chkNotch2")->setChecked(true);
+    typeInto(child<QLineEdit>(&first, "txtNotchWidth2"), "6");
+    typeInto(child<QLineEdit>(&first, "txtNotchDepth2"), "4");
+    child<QComboBox>(&first, "cboNotchSide2")->setCurrentIndex(1);
+    QTest::mouseClick(child<QPushButton>(&first, "Command1"), Qt::LeftButton);
+    ASSERT_TRUE(first.lastStatus().ok()) << first.lastStatus().message();
+
+    // The window passes the accepted dialog's values to the next one, whatever the section is now.
+    st.SectionName = "My wing: root/tip?";
+    FrmExportRibs again(st, nullptr, &first.model());
+    EXPECT_EQ(again.windowTitle(), "Export NACA My wing: root/tip? Ribs");
+    EXPECT_EQ(child<QLineEdit>(&again, "txtRibs")->text(), "7");
+    EXPECT_EQ(child<QLineEdit>(&again, "txtRoot")->text(), "254");
+    EXPECT_EQ(child<QLineEdit>(&again, "txtTip")->text(), "152");
+    EXPECT_TRUE(child<QLineEdit>(&again, "txtTip")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(&again, "txtSkin")->text(), "1.5");
+    EXPECT_TRUE(child<QRadioButton>(&again, "optMillimetres")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>(&again, "optSvg")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(&again, "chkNotch2")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(&again, "txtNotchDepth2")->text(), "4");
+    EXPECT_EQ(child<QComboBox>(&again, "cboNotchSide2")->currentIndex(), 1);
+    // The file dialog proposes a name the file system takes, and a name typed without an extension gets one.
+    EXPECT_EQ(again.model().proposedFileName(), "My wing_ root_tip_ ribs.svg");
+    EXPECT_EQ(again.model().withExtension("/tmp/wing"), "/tmp/wing.svg");
+    EXPECT_EQ(again.model().withExtension("/tmp/wing.cut.svg"), "/tmp/wing.cut.svg");
+    EXPECT_EQ(again.model().withExtension("/tmp/my.folder/wing"), "/tmp/my.folder/wing.svg");
 }
 
 } // namespace

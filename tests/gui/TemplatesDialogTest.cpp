@@ -101,6 +101,33 @@ TEST_F(TemplatesDialog, OkPrintsTheTypedJobToThePdfAndCloses) {
     EXPECT_GT(QFile(pdf).size(), 0);
 }
 
+TEST_F(TemplatesDialog, ReopensWithTheLastValuesAndRefusesARootChordOfZero) {
+    Form3 first(st, nullptr);
+    first.setPdfOutput(outPdf("form3-first.pdf"));
+    first.setShowMessages(false);
+    typeInto(first.findChild<QLineEdit*>("Text5"), "0");
+    QTest::mouseClick(first.findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+    EXPECT_FALSE(first.lastResult().ok());
+    EXPECT_NE(first.lastResult().message().find("Root Chord must be at least"), std::string::npos)
+        << first.lastResult().message();
+    EXPECT_FALSE(QFile::exists(outPdf("form3-first.pdf")));
+    typeInto(first.findChild<QLineEdit*>("Text2"), "4");
+    typeInto(first.findChild<QLineEdit*>("Text5"), "25");
+    typeInto(first.findChild<QLineEdit*>("Text1"), "15");
+    typeInto(first.findChild<QLineEdit*>("Text3"), "0.15");
+    first.findChild<QRadioButton*>("Option3")->click();
+    QTest::mouseClick(first.findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+    ASSERT_TRUE(first.lastResult().ok()) << first.lastResult().message();
+
+    Form3 again(st, nullptr, nullptr, &first.model());
+    EXPECT_EQ(again.findChild<QLineEdit*>("Text2")->text(), "4");
+    EXPECT_EQ(again.findChild<QLineEdit*>("Text5")->text(), "25");
+    EXPECT_EQ(again.findChild<QLineEdit*>("Text1")->text(), "15");
+    EXPECT_TRUE(again.findChild<QLineEdit*>("Text1")->isEnabled());
+    EXPECT_EQ(again.findChild<QLineEdit*>("Text3")->text(), "0.15");
+    EXPECT_TRUE(again.findChild<QRadioButton*>("Option3")->isChecked());
+}
+
 TEST_F(TemplatesDialog, RefusedJobKeepsTheDialogOpenAndWritesNoFileAndCancelPrintsNothing) {
     const QString pdf = outPdf("form3-refused.pdf");
     {

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Printed rib templates on a recording printer of 8.5 x 11 inches at 100 dpi
-// (the recording font makes the height of "c" 16 pixels, 0.16 inch).
+// Printed rib templates of NACA 0012 on a recording printer whose printable
+// area is 8.5 x 11 inches at 100 dpi (the recording font makes the height of
+// "c" 16 pixels, 0.16 inch).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "TestSection.h"
 #include "plot/RecordingSurface.h"
@@ -62,13 +64,31 @@ struct Range {
     void add(double v) { lo = std::min(lo, v), hi = std::max(hi, v); }
 };
 
-constexpr double Thickness = 0.12; // of the test ellipse
-constexpr double C = 0.16;         // height of "c" in inches on the recording printer
+// Half thickness of NACA 00xx with the closed trailing edge, at unit chord.
+double halfThickness(double t, double x) {
+    return 5 * t * (0.2969 * std::sqrt(x) - 0.126 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1036 * x * x * x * x);
+}
+
+// Thickness of NACA 0012 at unit chord (its largest, near 30 % of the chord).
+double sectionThickness() {
+    double most = 0;
+    for (int k = 0; k <= 100000; ++k)
+        most = std::max(most, 2 * halfThickness(0.12, k / 100000.0));
+    return most;
+}
+
+const double Thickness = sectionThickness();
+constexpr double C = 0.16; // height of "c" in inches on the recording printer
+// The drawn outline's corners lie on the curve and its chords within 0.02 mm of it, so a
+// template is up to twice that narrower than the section is thick.
+constexpr double Narrower = 0.04 / 25.4;
+constexpr double Overlap = 0.5, Step = 11 - Overlap; // of strips along the chord, inches
 
 struct Templates : ::testing::Test {
     SharedState st;
     void SetUp() override {
-        test::FillEllipse(st, 30, Thickness);
+        // A solved state of the default section, NACA 0012; the analysis outline is not what is printed.
+        test::FillEllipse(st, 30, 0.3);
         st.SectionName = "0012";
     }
     TemplateJob job(double root, double tip, double sections, double skin = 0) const {
@@ -95,16 +115,16 @@ TEST_F(Templates, OneSectionOfSixInchesPrintsOneTemplateAtTrueSizeWithTheExactLa
     // thickness across it, starting 1.5 text heights from the left edge.
     Range down, across;
     const auto solid = linesOfStyle(p, DrawSolid);
-    ASSERT_EQ(solid.size(), static_cast<size_t>(st.PointCount)); // closed loop of PointCount + 1 points
+    ASSERT_GT(solid.size(), 40u);
     for (const auto& ln : solid) {
         down.add(ln.y1), down.add(ln.y2);
         across.add(ln.x1), across.add(ln.x2);
         EXPECT_EQ(ln.pen.color, QBColor(0));
     }
-    EXPECT_NEAR(down.lo, 0, 1e-6);
-    EXPECT_NEAR(down.hi, 6, 1e-5);
-    EXPECT_NEAR(across.lo, 1.5 * C, 1e-6);
-    EXPECT_NEAR(across.hi - across.lo, 6 * Thickness, 1e-5);
+    EXPECT_NEAR(down.lo, 0, 1e-9);
+    EXPECT_NEAR(down.hi, 6, 1e-9);
+    EXPECT_NEAR(across.lo, 1.5 * C, 1e-9);
+    EXPECT_NEAR(across.hi - across.lo, 6 * Thickness, Narrower);
     // The loop is closed: the last segment ends where the first begins.
     EXPECT_DOUBLE_EQ(solid.back().x2, solid.front().x1);
     EXPECT_DOUBLE_EQ(solid.back().y2, solid.front().y1);
@@ -121,59 +141,75 @@ TEST_F(Templates, TaperedWingGivesLinearChordsSpanStationsAndStackedTemplates) {
     EXPECT_EQ(l.text[2], "|__ 0012 Airfoil #3: chord = 5.00 in.;  span location = 100.0 %  Page 1");
     EXPECT_EQ(p.pageCount(), 1);
     // Each template's band starts after the previous one's thickness plus the 0.25 in gap.
-    EXPECT_NEAR(l.x[1] - l.x[0], 10 * Thickness + 0.25, 1e-5);
-    EXPECT_NEAR(l.x[2] - l.x[1], 7.5 * Thickness + 0.25, 1e-5);
+    EXPECT_NEAR(l.x[1] - l.x[0], 10 * Thickness + 0.25, Narrower);
+    EXPECT_NEAR(l.x[2] - l.x[1], 7.5 * Thickness + 0.25, Narrower);
     EXPECT_DOUBLE_EQ(TemplateChord(10, 5, 3, 2), 7.5);
     EXPECT_DOUBLE_EQ(TemplateChord(10, 5, 1, 1), 10);
     EXPECT_DOUBLE_EQ(TemplateSpan(4, 2), 100.0 / 3);
 }
 
-TEST_F(Templates, RootLongerThanThePagePrintsEveryStripOnItsOwnPage) {
+TEST_F(Templates, RootLongerThanThePageIsPrintedInOverlappingStripsWithLabelsOnlyWhereTheRibIs) {
     PagedPrinter p;
-    const double root = 25; // Int(25 / 11) + 1 = 3 strips
+    const double root = 25; // 11 in, then 10.5 in a strip: 3 strips; the 20-in tip needs 2
     ASSERT_TRUE(PrintTemplates(p, st, job(root, 20, 2)).ok());
     EXPECT_EQ(p.pageCount(), 3);
     const Labels l = labelsOf(p);
-    ASSERT_EQ(l.text.size(), 6u); // every strip repeats both sections
+    ASSERT_EQ(l.text.size(), 5u); // the third strip holds the root rib only
+    const std::vector<int> pages = {0, 0, 1, 1, 2};
     for (size_t k = 0; k < l.text.size(); ++k) {
-        const int strip = static_cast<int>(k / 2);
-        EXPECT_EQ(l.page[k], strip);
-        EXPECT_TRUE(l.text[k].ends_with(" %  Page " + std::to_string(strip + 1))) << l.text[k];
+        EXPECT_EQ(l.page[k], pages[k]);
+        EXPECT_TRUE(l.text[k].ends_with(" %  Page " + std::to_string(pages[k] + 1))) << l.text[k];
     }
-    // Strip p shows the chord shifted up by p page heights.
-    std::vector<Range> down(3);
+    EXPECT_TRUE(l.text[4].starts_with("|__ 0012 Airfoil #1:")) << l.text[4];
+    // Strip p shows the root's chord from p * 10.5 in, cut off at the edge of the printable area.
     const auto& items = p.items();
+    std::vector<Range> drawn(3);
+    const double rootRight = 1.5 * C + 25 * Thickness; // right edge of the root's outline
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& it = items[i];
-        if (it.kind != RecordingSurface::Kind::Line || it.pen.style != DrawSolid || it.x1 > 7.5)
-            continue; // not the bar
-        down[p.pageOf(i)].add(it.y1);
+        if (it.kind != RecordingSurface::Kind::Line || it.pen.style != DrawSolid) continue;
+        if (std::max(it.x1, it.x2) > rootRight + 1e-6 || std::min(it.x1, it.x2) < 1.5 * C - 1e-6) continue;
+        drawn[static_cast<size_t>(p.pageOf(i))].add(it.y1), drawn[static_cast<size_t>(p.pageOf(i))].add(it.y2);
     }
     for (int strip = 0; strip < 3; ++strip) {
-        EXPECT_NEAR(down[strip].lo, -11.0 * strip, 1e-5);
-        EXPECT_NEAR(down[strip].hi, root - 11.0 * strip, 1e-4);
+        EXPECT_NEAR(drawn[strip].lo, 0, 1e-6) << strip;
+        EXPECT_NEAR(drawn[strip].hi, std::min(11.0, root - Step * strip), 1e-6) << strip;
     }
+}
+
+TEST_F(Templates, ChordOfExactlyOnePageIsOnePage) {
+    for (const double chord : {11.0, 10.99}) {
+        PagedPrinter p;
+        ASSERT_TRUE(PrintTemplates(p, st, job(chord, chord, 1)).ok());
+        EXPECT_EQ(p.pageCount(), 1) << chord;
+        EXPECT_EQ(labelsOf(p).text.size(), 1u) << chord;
+    }
+    PagedPrinter longer;
+    ASSERT_TRUE(PrintTemplates(longer, st, job(11.01, 11.01, 1)).ok());
+    EXPECT_EQ(longer.pageCount(), 2);
 }
 
 TEST_F(Templates, FullRowContinuesOnANewPageWithoutBlankPages) {
     PagedPrinter p;
     const int n = 10;
     ASSERT_TRUE(PrintTemplates(p, st, job(6, 6, n)).ok());
-    // A template of chord c takes c * 0.12 + 0.25 in; after k of them the row
-    // is full when k (c * 0.12 + 0.25) + c * 0.12 + 0.16 > 8.5.
+    // A template of chord c takes c t + 0.25 in of the row; the next one fits when its label column,
+    // outline and join marks (1.75 text heights + c t + 0.15) end before the 1-in band of the bar.
     auto fullAfter = [](double chord) {
         int k = 1;
-        while (!(k * (chord * Thickness + 0.25) + chord * Thickness + C > 8.5 - 1)) // 1 in for the bar
+        while (k * (chord * Thickness + 0.25) + 1.75 * C + chord * Thickness + 0.15 <= 8.5 - 1)
             ++k;
         return k;
     };
-    const double step = 6 * Thickness + 0.25;
+    const double step = 6 * Thickness + 0.25; // within the 0.02 mm the outline is drawn to
     const int perPage = fullAfter(6);
     const Labels l = labelsOf(p);
     ASSERT_EQ(l.text.size(), static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
         EXPECT_EQ(l.page[k], k / perPage);
-        EXPECT_NEAR(l.x[k], (k % perPage) * step + C, 1e-5);
+        EXPECT_NEAR(l.x[k], (k % perPage) * step + C, (k % perPage) * Narrower);
+        // "Page N" is the sheet the label is printed on.
+        EXPECT_TRUE(l.text[k].ends_with("Page " + std::to_string(k / perPage + 1))) << l.text[k];
     }
     EXPECT_EQ(p.pageCount(), (n + perPage - 1) / perPage);
 
@@ -195,7 +231,7 @@ TEST_F(Templates, CentimetresUseTheirOwnUnitTextGapAndScale) {
     EXPECT_EQ(l.text[0], "|__ 0012 Airfoil #1: chord = 15.00 cm.;  span location = 0.0 %  Page 1");
     EXPECT_EQ(l.text[1], "|__ 0012 Airfoil #2: chord = 10.00 cm.;  span location = 100.0 %  Page 1");
     EXPECT_EQ(p.ScaleMode(), ScaleCentimetres);
-    EXPECT_NEAR(l.x[1] - l.x[0], 15 * Thickness + 1, 1e-5); // 1 cm gap
+    EXPECT_NEAR(l.x[1] - l.x[0], 15 * Thickness + 1, 0.004); // 1 cm gap; 0.04 mm narrower at most
     Range down;
     for (const auto& ln : linesOfStyle(p, DrawSolid))
         down.add(ln.y1);
@@ -204,7 +240,7 @@ TEST_F(Templates, CentimetresUseTheirOwnUnitTextGapAndScale) {
 
 TEST_F(Templates, PrintedInsetRunsSkinInsideTheOutlineAndEndsBeforeTheTrailingEdge) {
     PagedPrinter p;
-    const double skin = 0.2; // the 6-in ellipse is 0.72 in thick
+    const double skin = 0.2; // the 6-in section is 0.72 in thick
     ASSERT_TRUE(PrintTemplates(p, st, job(6, 6, 1, skin)).ok());
     Loop outline;
     for (const auto& ln : linesOfStyle(p, DrawSolid))
@@ -220,17 +256,17 @@ TEST_F(Templates, PrintedInsetRunsSkinInsideTheOutlineAndEndsBeforeTheTrailingEd
         first = std::min(first, ln.y1), last = std::max(last, ln.y1);
     }
     EXPECT_FALSE(LoopSelfIntersects(inset));
-    // It ends where the ellipse is 0.4 in thick: 3 (1 -+ sqrt(1 - (0.2 / 0.36)^2)) from the leading edge,
-    // less the small rounding of the ellipse's curvature.
-    const double reach = 3 * std::sqrt(1 - std::pow(0.2 / 0.36, 2));
-    EXPECT_NEAR(first, 3 - reach, 0.1);
-    EXPECT_NEAR(last, 3 + reach, 0.1);
-    // A chord of 0 without skin still prints its label and only finite coordinates.
-    PagedPrinter z;
-    ASSERT_TRUE(PrintTemplates(z, st, job(0, 0, 1, 0)).ok());
-    EXPECT_EQ(labelsOf(z).text.size(), 1u);
-    for (const auto& ln : z.lines())
-        EXPECT_TRUE(std::isfinite(ln.x1) && std::isfinite(ln.y1) && std::isfinite(ln.x2) && std::isfinite(ln.y2));
+    // It ends near where the section is two skins thick: 6 * yt(x) = 0.2, a little further in
+    // for the slope of the surface.
+    auto where = [](double lo, double hi) {
+        for (int i = 0; i < 60; ++i) {
+            const double mid = (lo + hi) / 2;
+            ((6 * halfThickness(0.12, mid) > 0.2) == (6 * halfThickness(0.12, lo) > 0.2) ? lo : hi) = mid;
+        }
+        return 6 * lo;
+    };
+    EXPECT_NEAR(first, where(0, 0.3), 0.1);
+    EXPECT_NEAR(last, where(0.3, 1), 0.15);
 }
 
 TEST_F(Templates, JobsThatCannotBePrintedDrawNothingAndSaySo) {
@@ -249,7 +285,10 @@ TEST_F(Templates, JobsThatCannotBePrintedDrawNothingAndSaySo) {
         {job(std::nan(""), 6, 1), "not numbers"}, //
         {job(6, 6, 1, -0.1), "cannot be negative"},
         {job(6, 2, 3, 0.15), "The skin of 0.15 in. is too thick for Airfoil #3 (chord = 2.00 in.)"},
-        {job(0, 0, 1, 0.05), "too thick for Airfoil #1"},
+        {job(0, 0, 1, 0), "Root Chord must be at least 0.0394 in."}, // an empty page before
+        {job(0.01, 0.01, 1, 0), "Root Chord must be at least 0.0394 in."},
+        {job(6, 0.02, 2, 0), "Tip Chord must be at least 0.0394 in."},
+        {job(80, 80, 1, 0), "thicker than the page is wide"},
     };
     for (const Case& c : cases) {
         PagedPrinter p;
@@ -327,40 +366,104 @@ TEST_F(Templates, EveryPageCarriesATrueLengthCalibrationBarWithItsWords) {
     }
 }
 
-TEST_F(Templates, StripsOfALongChordCarryJoinMarksThatMeetAcrossTheEdge) {
+TEST_F(Templates, OverlappingStripsCarryRegistrationCrossesThatCoincideWhenTheSheetsAreLaidOver) {
     PagedPrinter p;
     ASSERT_TRUE(PrintTemplates(p, st, job(25, 15, 2)).ok()); // 3 strips; the 15-in tip needs two
     ASSERT_EQ(p.pageCount(), 3);
     std::vector<std::vector<std::string>> joins(3);
-    std::vector<std::vector<std::pair<double, double>>> bottomTicks(3), topTicks(3); // x and the edge they touch
+    // Centres of the crosses on each page: where a horizontal and a vertical arm meet.
+    std::vector<std::vector<Point2>> crosses(3);
     const double band = p.ScaleWidth() - CalibrationBand(false);
     const auto& items = p.items();
     for (size_t i = 0; i < items.size(); ++i) {
         const auto& it = items[i];
         const size_t page = static_cast<size_t>(p.pageOf(i));
-        if (it.text.starts_with("join to Page")) joins[page].push_back(it.text);
-        if (it.kind != RecordingSurface::Kind::Line || it.x1 != it.x2 || it.x1 >= band || it.pen.style != DrawSolid)
-            continue;
-        if (std::max(it.y1, it.y2) == 11) bottomTicks[page].push_back({it.x1, std::abs(it.y2 - it.y1)});
-        if (std::min(it.y1, it.y2) == 0) topTicks[page].push_back({it.x1, std::abs(it.y2 - it.y1)});
+        if (it.text.starts_with("overlap Page")) joins[page].push_back(it.text);
+        if (it.kind != RecordingSurface::Kind::Line || it.y1 != it.y2 || it.x1 >= band) continue;
+        for (const auto& other : items)
+            if (&other != &it && other.kind == RecordingSurface::Kind::Line && other.x1 == other.x2 &&
+                other.x1 == (it.x1 + it.x2) / 2 && (other.y1 + other.y2) / 2 == it.y1 &&
+                std::abs(std::abs(it.x2 - it.x1) - 0.3) < 1e-9 && std::abs(std::abs(other.y2 - other.y1) - 0.3) < 1e-9)
+                crosses[page].push_back({other.x1, it.y1});
     }
-    EXPECT_EQ(joins[0], (std::vector<std::string>{"join to Page 2", "join to Page 2"}));
-    EXPECT_EQ(joins[1], (std::vector<std::string>{"join to Page 3", "join to Page 1", "join to Page 1"}));
-    EXPECT_EQ(joins[2], (std::vector<std::string>{"join to Page 2"}));
-    // The ticks at the foot of a page stand where those at the head of the next begin.
+    EXPECT_EQ(joins[0], (std::vector<std::string>{"overlap Page 2 here", "overlap Page 2 here"}));
+    EXPECT_EQ(joins[1],
+              (std::vector<std::string>{"overlap Page 3 here", "overlap Page 1 here", "overlap Page 1 here"}));
+    EXPECT_EQ(joins[2], (std::vector<std::string>{"overlap Page 2 here"}));
+    // The crosses at the foot of a page and those at the head of the next mark the same point of the
+    // chord: 10.75 in down one page is 0.25 in down the next, one step of 10.5 in further along.
     for (int page = 0; page < 2; ++page) {
-        ASSERT_FALSE(bottomTicks[page].empty());
-        ASSERT_EQ(bottomTicks[page].size(), topTicks[page + 1].size());
-        for (size_t k = 0; k < bottomTicks[page].size(); ++k) {
-            EXPECT_DOUBLE_EQ(bottomTicks[page][k].first, topTicks[page + 1][k].first);
-            EXPECT_DOUBLE_EQ(bottomTicks[page][k].second, 0.25);
+        std::vector<Point2> foot, head;
+        for (const Point2& c : crosses[page])
+            if (c.y > 5) foot.push_back(c);
+        for (const Point2& c : crosses[page + 1])
+            if (c.y < 5) head.push_back(c);
+        ASSERT_FALSE(foot.empty());
+        ASSERT_EQ(foot.size(), head.size());
+        for (size_t k = 0; k < foot.size(); ++k) {
+            EXPECT_DOUBLE_EQ(foot[k].x, head[k].x);
+            EXPECT_NEAR(foot[k].y - head[k].y, Step, 1e-12);
+            EXPECT_NEAR(foot[k].y, 11 - Overlap / 2, 1e-12);
         }
     }
     // A chord that fits on one page has none.
     PagedPrinter q;
     ASSERT_TRUE(PrintTemplates(q, st, job(10, 6, 3)).ok());
     for (const auto& it : q.items())
-        EXPECT_FALSE(it.text.starts_with("join")) << it.text;
+        EXPECT_FALSE(it.text.starts_with("overlap")) << it.text;
+}
+
+TEST_F(Templates, NothingIsDrawnOutsideThePrintableAreaNorIntoTheCalibrationBand) {
+    // Root smaller and larger than the tip, long chords in strips, full rows, both units.
+    int jobs = 0;
+    for (const bool cm : {false, true})
+        for (const double root : {2.0, 6.0, 14.0, 30.0})
+            for (const double tip : {2.0, 9.0, 24.0})
+                for (const double sections : {1.0, 5.0, 13.0}) {
+                    PagedPrinter p;
+                    TemplateJob j = job(cm ? 2.54 * root : root, cm ? 2.54 * tip : tip, sections, cm ? 0.15 : 0.06);
+                    j.Centimetres = cm;
+                    const CommandResult r = PrintTemplates(p, st, j);
+                    ASSERT_TRUE(r.ok()) << r.message();
+                    ++jobs;
+                    const double w = p.ScaleWidth(), h = p.ScaleHeight();
+                    const double inch = cm ? 2.54 : 1, bandStart = w - CalibrationBand(cm), bar = w - 0.6 * inch;
+                    for (const auto& it : p.items()) {
+                        if (it.kind != RecordingSurface::Kind::Line) continue;
+                        for (const double x : {it.x1, it.x2})
+                            ASSERT_TRUE(x >= -1e-9 && x <= w + 1e-9) << root << " " << tip << " " << sections;
+                        for (const double y : {it.y1, it.y2})
+                            ASSERT_TRUE(y >= -1e-9 && y <= h + 1e-9) << root << " " << tip << " " << sections;
+                        // Left of the band: the templates; in it: only the bar and its ticks.
+                        if (std::min(it.x1, it.x2) < bandStart)
+                            EXPECT_LE(std::max(it.x1, it.x2), bandStart) << root << " " << tip << " " << sections;
+                        else
+                            EXPECT_TRUE(it.x1 == bar || it.x2 == bar) << root << " " << tip << " " << sections;
+                    }
+                }
+    EXPECT_EQ(jobs, 72);
+}
+
+TEST_F(Templates, AnalysisFlapIsPrintedOnlyWhenAskedForAndThenNamedInTheLabel) {
+    st.FlapAngleRad = static_cast<float>(20 * std::numbers::pi / 180), st.HingeFraction = 0.75f;
+    for (const bool include : {false, true}) {
+        PagedPrinter p;
+        TemplateJob j = job(6, 6, 1);
+        j.IncludeFlap = include;
+        ASSERT_TRUE(PrintTemplates(p, st, j).ok());
+        Range down;
+        for (const auto& ln : linesOfStyle(p, DrawSolid))
+            down.add(ln.y1);
+        const Labels l = labelsOf(p);
+        ASSERT_EQ(l.text.size(), 1u);
+        if (include) {
+            EXPECT_LT(down.hi, 6 * (0.75 + 0.25 * std::cos(20 * std::numbers::pi / 180)) + 1e-3);
+            EXPECT_TRUE(l.text[0].ends_with("Page 1 (flap 20.0 deg at 75 % included)")) << l.text[0];
+        } else {
+            EXPECT_NEAR(down.hi, 6, 1e-9);
+            EXPECT_TRUE(l.text[0].ends_with("Page 1")) << l.text[0];
+        }
+    }
 }
 
 } // namespace

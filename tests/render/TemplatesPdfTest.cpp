@@ -30,7 +30,7 @@ struct TemplatesPdf : ::testing::Test {
     SharedState st;
     void SetUp() override {
         test::EnsureGuiApp();
-        test::FillEllipse(st, 60, 0.12);
+        test::FillEllipse(st, 60, 0.12); // a solved state of the default section, NACA 0012
         st.SectionName = "0012";
     }
     CommandResult print(const std::string& path, double root, double sections, double skin = 0,
@@ -43,9 +43,21 @@ struct TemplatesPdf : ::testing::Test {
     }
 };
 
-TEST_F(TemplatesPdf, SixInchChordPrintsSixInchesLongOnTheRasterisedPage) {
+TEST_F(TemplatesPdf, SixInchChordPrintsSixInchesLongInsideTheQuarterInchMarginOfTheRasterisedPage) {
+    // As the window and the batch tool print: a quarter-inch margin all round.
     const std::string path = test::OutPath("template-6in.pdf");
-    ASSERT_TRUE(print(path, 6, 1, 0.1).ok());
+    TemplateJob job;
+    job.RootChord = 6, job.TipChord = 6, job.Sections = 1, job.SkinThickness = 0.1;
+    CommandResult printed;
+    ASSERT_TRUE(SavePdf(
+                    path,
+                    [&](PdfSurface& pdf) {
+                        printed = PrintTemplates(pdf, st, job);
+                        return printed.status();
+                    },
+                    QPageSize::Letter, 600, TemplateMarginMm)
+                    .ok());
+    ASSERT_TRUE(printed.ok()) << printed.message();
     EXPECT_EQ(pageCount(path), 1);
     if (std::system("pdftoppm -v > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftoppm is not installed";
 
@@ -64,17 +76,28 @@ TEST_F(TemplatesPdf, SixInchChordPrintsSixInchesLongOnTheRasterisedPage) {
         probe.SetScaleMode(ScaleInches);
         band = 1.25 * probe.TextHeight("c");
     }
+    // Nothing at all within the quarter inch of the paper's edges (less a pixel of anti-aliasing).
+    const int edge = static_cast<int>(0.25 * dpi) - 1;
+    int inMargin = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if ((x < edge || y < edge || x >= img.width() - edge || y >= img.height() - edge) &&
+                qGray(img.pixel(x, y)) < 250)
+                ++inMargin;
+    EXPECT_EQ(inMargin, 0);
+    const double margin = 0.25;
     int top = img.height(), bottom = -1, left = img.width(), right = -1;
     for (int y = 0; y < img.height(); ++y)
-        for (int x = static_cast<int>(band * dpi); x < static_cast<int>(7.5 * dpi); ++x) // left of the calibration bar
+        for (int x = static_cast<int>((margin + band) * dpi); x < static_cast<int>((margin + 6.5) * dpi);
+             ++x) // left of the calibration bar
             if (qGray(img.pixel(x, y)) < 128) {
                 top = std::min(top, y), bottom = std::max(bottom, y);
                 left = std::min(left, x), right = std::max(right, x);
             }
-    // Chord down the page from 0 to 6 in, thickness 0.12 * 6 = 0.72 in across;
+    // Chord down the page from 0 to 6 in below the margin, NACA 0012 0.72 in thick across;
     // tolerance two raster pixels (0.01 in) for the line widths and rounding.
-    EXPECT_NEAR(top / double(dpi), 0.0, 0.01);
-    EXPECT_NEAR(bottom / double(dpi), 6.0, 0.01);
+    EXPECT_NEAR(top / double(dpi), margin, 0.01);
+    EXPECT_NEAR(bottom / double(dpi), margin + 6.0, 0.01);
     EXPECT_NEAR((right - left) / double(dpi), 0.72, 0.01);
 }
 
@@ -127,7 +150,7 @@ TEST_F(TemplatesPdf, CalibrationBarMeasuresItsLengthOnLetterAndA4) {
 
 TEST_F(TemplatesPdf, LongChordPrintsOnePagePerStripAndARefusedJobLeavesNoPage) {
     const std::string path = test::OutPath("template-strips.pdf");
-    ASSERT_TRUE(print(path, 23, 2).ok()); // Int(23 / 11) + 1 = 3 strips on Letter
+    ASSERT_TRUE(print(path, 23, 2).ok()); // 11 in, then 10.5 in a strip: 3 strips on Letter
     EXPECT_EQ(pageCount(path), 3);
 
     const std::string refused = test::OutPath("template-refused.pdf");

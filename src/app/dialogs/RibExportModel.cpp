@@ -23,6 +23,32 @@ std::string RibExportModel::fileFilter() const {
     return svg ? "SVG File (*.svg)" : "AutoCad DXF File (*.dxf)";
 }
 
+std::string RibExportModel::proposedFileName() const {
+    // The caption holds the section name between "Export NACA " and " Ribs".
+    std::string name = m_caption.substr(12, m_caption.size() - 17);
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|' ||
+            static_cast<unsigned char>(c) < 32)
+            c = '_';
+    while (!name.empty() && (name.front() == ' ' || name.front() == '.'))
+        name.erase(name.begin());
+    if (name.empty()) name = "wing";
+    return name + " ribs" + (svg ? ".svg" : ".dxf");
+}
+
+std::string RibExportModel::withExtension(const std::string& path) const {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.', 1) != std::string::npos) return path;
+    return path + (svg ? ".svg" : ".dxf");
+}
+
+void RibExportModel::restore(const RibExportModel& last) {
+    const std::string caption = m_caption;
+    *this = last;
+    m_caption = caption;
+}
+
 Result<RibJob> RibExportModel::job() const {
     auto number = [](const std::string& text, const char* box, double& value) -> Status {
         if (!ReadNumber(text, value))

@@ -46,6 +46,15 @@ public:
     // The file dialog's title and filter for the chosen kind.
     std::string fileTitle() const;
     std::string fileFilter() const;
+    // The file name the file dialog proposes: "<section> ribs.dxf" (or .svg),
+    // with characters that file systems refuse replaced by '_'.
+    std::string proposedFileName() const;
+    // The chosen path with the kind's extension added when its name has none.
+    std::string withExtension(const std::string& path) const;
+
+    // Takes the values of an earlier dialog (everything but the caption), so
+    // the dialog opens where the builder left it.
+    void restore(const RibExportModel& last);
 
     // The typed values as a job, or which box holds what cannot be used.
     Result<RibJob> job() const;

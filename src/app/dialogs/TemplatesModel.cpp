@@ -15,6 +15,12 @@ void TemplatesModel::sectionsTextChanged(std::string_view text) {
     m_tipEnabled = Val(m_sectionsText) != 1;
 }
 
+void TemplatesModel::restore(const TemplatesModel& last) {
+    const std::string caption = m_caption;
+    *this = last;
+    m_caption = caption;
+}
+
 TemplateJob TemplatesModel::job() const {
     TemplateJob job;
     job.RootChord = Val(m_rootText);

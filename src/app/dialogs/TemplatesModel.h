@@ -20,6 +20,7 @@ struct TemplateJob {
     double SkinThickness = 0;
     double Sections = 1; // as typed; the print routine rounds it to a whole count
     bool Centimetres = false;
+    bool IncludeFlap = false; // cut the analysis flap into the templates (their labels say so)
 };
 
 class TemplatesModel {
@@ -45,6 +46,10 @@ public:
 
     // The typed texts read with the lenient numeric conversion.
     TemplateJob job() const;
+
+    // Takes the values of an earlier dialog (everything but the caption), so
+    // the dialog opens where the builder left it.
+    void restore(const TemplatesModel& last);
 
 private:
     std::string m_caption;
