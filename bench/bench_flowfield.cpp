@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "app/FlowFieldDriver.h"
 #include "app/PanelDriver.h"
 #include "plot/AnalysisViews.h"
@@ -19,7 +21,7 @@ SharedState Solved(const char* section, const char* angle) {
     SharedState s;
     s.SectionName = section;
     s.AngleText = angle;
-    PlainSolution(s);
+    if (!PlainSolution(s).ok()) std::abort(); // the benchmarks time solved sections only
     return s;
 }
 
@@ -33,7 +35,7 @@ BENCHMARK(GridAndFlow)->Unit(benchmark::kMillisecond);
 
 void ContoursOnly(benchmark::State& state) {
     SharedState s = Solved("4412", "6");
-    ComputeFlowField(s, 0);
+    if (!ComputeFlowField(s, 0).ok()) std::abort();
     RecordingSurface surface(900, 600);
     for (auto _ : state) {
         surface.clearItems();

@@ -100,7 +100,7 @@ const std::vector<Setting>& Settings() {
         amount("BlLimit", &S::BlLimit, 1, 1000),
         choice("BlOptions", &S::BlOptions, 1, 3),
         counted("BlPoints", &S::BlPoints, MinBlPoints, MaxBlPoints),
-        amount("BlRough", &S::BlRough, 0, 1e6, false),
+        {"BlRough", {0, 1e6, false, false}, OutOfRange::Pulled, &S::BlRough, nullptr, nullptr, true},
         counted("BlVelView", &S::BlVelView, 1, cap::BlStations),
         bounded("ContMaxX", &S::ContMaxX, -100, 100),
         bounded("ContMaxY", &S::ContMaxY, -100, 100),
@@ -163,6 +163,8 @@ CommandResult SetValue(SharedState& s, std::string_view name, double value) {
     const NumberRule& rule = setting->rule;
     if (!std::isfinite(value)) return CommandResult::failure(n + " takes a number");
     if (rule.positive && value <= 0) return CommandResult::failure(n + " must be greater than 0");
+    if (setting->refusedBelow && value < rule.lo)
+        return CommandResult::failure(n + " must not be less than " + FreeForm(rule.lo));
     CommandResult r;
     double used = value;
     if (setting->outside == OutOfRange::Refused) {

@@ -36,6 +36,8 @@ struct Setting {
     double SharedState::*real = nullptr;
     int SharedState::*whole = nullptr;
     void (*store)(SharedState&, double) = nullptr;
+    // A value below the range is refused even where one above it is pulled (a negative roughness).
+    bool refusedBelow = false;
 };
 
 // Every numeric setting, in alphabetical order. A new setting is one more
