@@ -107,12 +107,15 @@ bool solveOne(const BlSolver& solver, const SharedState& s, const SurfaceStation
     takeStations(st, w);
     if (!solveSurface(solver, s, w)) return false;
     RepairThickness(w);
+    // A layer separated far ahead of the trailing edge has no drag (NaN);
+    // otherwise the drag must be a number.
     w.Cd = SurfaceDragCoefficient(w);
-    if (!std::isfinite(w.Cd)) return false;
-    for (int c2 = 1; c2 < 4; ++c2)
-        if (!allFinite(w.Thickness[c2], 1, size_t(w.StationCount) + 1)) return false;
+    if (DragAvailable(w) && !std::isfinite(w.Cd)) return false;
+    for (const auto& col : w.Thickness)
+        if (!allFinite(col, 1, size_t(w.StationCount) + 1)) return false;
     viewData(w, s.re);
-    if (SeparationWarns(w.SolvedCount, w.StationCount)) {
+    // The warning also explains every drag that is not available.
+    if (SeparationWarns(w.SolvedCount, w.StationCount) || !ReachesDragStation(w)) {
         // The outline point behind the last solved station.
         const int panel = st.panel[size_t(w.SolvedCount)];
         w.SeparationPoint = panel == 0 ? (second ? s.PointCount + 1 : 1) : (second ? panel + 1 : panel);
@@ -151,8 +154,8 @@ CommandResult BoundaryLayer(SharedState& s, const BlSolver& solver) {
     if (!solveOne(solver, s, layout.first, false, next.Lower, warning) ||
         !solveOne(solver, s, layout.second, true, next.Upper, warning))
         return CommandResult::failure(ErrorKind::BoundaryLayerFailed, BlErrorMessage);
+    // Not a number when either surface's drag is not available.
     const double cd = next.Lower.Cd + next.Upper.Cd;
-    if (!std::isfinite(cd)) return CommandResult::failure(ErrorKind::BoundaryLayerFailed, BlErrorMessage);
 
     // The contours displaced by delta* and by delta.
     const std::vector<double> displaced = OutlineOffsets(d, layout, next.Lower.Thickness[1], next.Upper.Thickness[1]);

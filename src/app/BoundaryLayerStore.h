@@ -20,7 +20,7 @@ struct BlSurfaceSolution {
     int TrailingStation = 0; // first station past 0.95 chord; StationCount + 1 when there is none
     int SeparationPoint = 0; // outline point of the separation warning, 0 = no warning
     double SeparationX = 0;  // its chord position
-    double Cd = 0;           // this surface's share of CdCFD
+    double Cd = 0;           // this surface's share of CdCFD; not a number when its drag is not available
 
     std::vector<double> ArcLength, EdgeVelocity, StationX; // per station: s, Ue, chord position
     std::vector<double> WallShear;                         // per station

@@ -13,7 +13,7 @@ namespace ribcraft {
 
 std::string BlResultLine(double clBl, double cdCfd) {
     return "CFD Boundary Layer Solution: Cl = " + FormatNumber(clBl, "0.00000") +
-           "  Cd = " + FormatNumber(cdCfd, "#0.00000");
+           "  Cd = " + (std::isfinite(cdCfd) ? FormatNumber(cdCfd, "#0.00000") : std::string(DragNotAvailable));
 }
 
 std::string SeparationCaption(bool upperSurface, double x) {
@@ -43,7 +43,9 @@ void RepairThickness(BlSurfaceSolution& w) {
     }
     // The straight line needs two stations behind it.
     from = std::max(from, 2);
-    for (int c = 1; c < 4; ++c) {
+    // Every column, the layer thickness delta too: the airfoil view's edge
+    // would otherwise fall back onto the surface behind a separation.
+    for (int c = 0; c < 4; ++c) {
         std::vector<double>& col = w.Thickness[c];
         const double slope = (col[from] - col[from - 1]) / (s[from] - s[from - 1] + 1e-06);
         const double base = col[from];
@@ -52,15 +54,30 @@ void RepairThickness(BlSurfaceSolution& w) {
     }
 }
 
+bool ReachesDragStation(const BlSurfaceSolution& w) {
+    return w.SolvedCount >= w.TrailingStation;
+}
+
+bool DragAvailable(const BlSurfaceSolution& w) {
+    const int n = w.StationCount, m = w.SolvedCount;
+    if (ReachesDragStation(w)) return true;
+    return m >= 2 && m <= n && w.ArcLength[n] - w.ArcLength[m] <= MaxSeparatedArcWithDrag;
+}
+
 double SurfaceDragCoefficient(const BlSurfaceSolution& w) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const int n = w.StationCount, m = w.SolvedCount, j = w.TrailingStation;
-    if (n < 2 || m < 2 || m > n) return nan;
-    const double H = w.thickness(n, 2) / w.thickness(n, 3);
+    if (n < 2 || m < 2 || m > n || !DragAvailable(w)) return nan;
+    // The shape factor of the last solved station (the repaired columns past
+    // it are straight lines whose ratio means nothing), limited to at most
+    // 2.5 as in the drag estimate's Squire-Young step.
+    const double H = std::min(w.thickness(m, 2) / w.thickness(m, 3), MaxSquireYoungShape);
+    if (!(H > 0)) return nan;
     const double exponent = (5 + H) / 2;
-    if (j >= 2 && j <= n && m >= j)
+    if (ReachesDragStation(w) && j >= 2)
         return 2 * w.thickness(j - 1, 3) / w.StationX[j] * std::pow(w.EdgeVelocity[j - 1], exponent);
-    // Both surfaces refer the separated layer to the arc length it reached.
+    // Separated close to the trailing edge: at the separation, referred to the
+    // arc length reached (at least the surface's length less the separated arc).
     return 2 * w.thickness(m - 1, 3) / w.ArcLength[m] * std::pow(w.EdgeVelocity[m - 1], exponent);
 }
 

@@ -23,9 +23,9 @@ inline constexpr int MinMeshX = 3, MinMeshY = 2;
 inline constexpr int FlowMeshX = 61, FlowMeshY = 31;
 inline constexpr double FlowMeshRadius = 6, FlowMeshClustering = 1.15;
 
-// Mode 0 (views 4 and 5): builds the fixed 61 x 31 mesh (radius 6,
-// clustering 1.02) and solves the flow on it. Mode 1 (view 6): builds the
-// user's mesh (MeshX x MeshY, OuterRadius, GridCluster) and copies it into
+// Mode 0 (views 4 and 5): builds the fixed FlowMeshX x FlowMeshY mesh
+// (radius FlowMeshRadius, clustering FlowMeshClustering) and solves the flow
+// on it. Mode 1 (view 6): builds the user's mesh (MeshX x MeshY, OuterRadius, GridCluster) and copies it into
 // MeshGridX/MeshGridY; the redraw asks for it only when the kept one is out of
 // date (NewGrid). MeshX and MeshY beyond the store are clamped to it.
 //

@@ -24,6 +24,10 @@ ReportInputs ReportInputsFor(const SharedState& s) {
     in.CdB = s.CdCFD;
     // The moment transfers with the normal force: the inviscid solution has no
     // drag, the corrected one the drag of its boundary layer.
+    // A drag that is not available (NaN) leaves the corrected normal force,
+    // and with it Cm(c/4) and the centre of pressure, not available too.
+    in.NormalP = NormalForce(s.ClPanel, s.Alpha);
+    in.NormalB = NormalForce(s.ClBl, s.Alpha, s.CdCFD);
     in.CmC4P = QuarterChordMoment(s.ClPanel, s.CmLePanel, s.Alpha);
     in.CmC4B = QuarterChordMoment(s.ClBl, s.CmLeBl, s.Alpha, s.CdCFD);
     // Only a boundary layer of the present inputs is reported.

@@ -95,7 +95,7 @@ struct Results {
     double Cd = 0;
     double EffectiveAlpha = 0;
     int StallFlag = 0;
-    double CdCFD = 0;
+    double CdCFD = 0; // not a number while a surface's drag is not available ("N/A")
     int TransitionPoint = 0;
     // Chord positions (x/c) where the drag estimate's layers turn turbulent: upper and lower surface.
     double TransitionXUpper = 0, TransitionXLower = 0;

@@ -282,9 +282,10 @@ CommandResult BatchRunner::reportCommand(const std::vector<std::string>&) {
     // The report's boundary-layer column needs the detailed boundary layer of these inputs.
     ResultNeeds report = NeedsOfView(m_state);
     report.BoundaryLayer = true;
-    if (CommandResult r = BringUpToDate(m_state, report); !r.ok()) return r;
+    CommandResult r = BringUpToDate(m_state, report);
+    if (!r.ok()) return r;
     printReport();
-    return {};
+    return r; // with the separation warnings of the boundary layer, as its views give them
 }
 
 CommandResult BatchRunner::resultsCommand(const std::vector<std::string>&) {

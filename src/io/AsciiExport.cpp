@@ -103,19 +103,19 @@ std::vector<std::string> PolarLines(std::span<const PolarRecord> polars) {
     return lines;
 }
 
-int BlProfileStation(bool upperSurface, int stationCount, int profile, int profileCount) {
+int BlProfileStation(int stationCount, int profile, int profileCount) {
     if (profileCount < 1 || profile < 1 || profile > profileCount) return 0;
     const long long n = stationCount;
-    const long long k = upperSurface ? n * (profile - 1) / profileCount + 1 : n * profile / profileCount;
+    const long long k = n * profile / profileCount;
     return (k >= 1 && k <= n) ? static_cast<int>(k) : 0;
 }
 
 namespace {
 
-void appendProfiles(std::vector<std::string>& lines, const BlSurfaceExport& s, bool upper, int profileCount) {
+void appendProfiles(std::vector<std::string>& lines, const BlSurfaceExport& s, int profileCount) {
     const int stations = static_cast<int>(std::min({s.stationX.size(), s.distance.size(), s.velocity.size()}));
     for (int p = 1; p <= profileCount; ++p) {
-        const int k = BlProfileStation(upper, stations, p, profileCount);
+        const int k = BlProfileStation(stations, p, profileCount);
         if (k == 0) continue;
         const auto& d = s.distance[static_cast<size_t>(k - 1)];
         const auto& u = s.velocity[static_cast<size_t>(k - 1)];
@@ -145,7 +145,7 @@ std::vector<std::string> BoundaryLayerLines(int blDisplayOpt, const BlExportInpu
     const bool upper = blDisplayOpt % 2 == 1;
     const BlSurfaceExport& s = upper ? bl.upper : bl.lower;
     if (blDisplayOpt <= BlSubView::LowerProfiles)
-        appendProfiles(lines, s, upper, bl.profileCount);
+        appendProfiles(lines, s, bl.profileCount);
     else
         appendStations(lines, s.arcLength, blDisplayOpt <= BlSubView::LowerThickness ? s.thickness : s.friction);
     return lines;

@@ -74,10 +74,10 @@ struct BlExportInput {
     BlSurfaceExport upper, lower;
 };
 
-// Station (1-based) of profile s = 1..P: lower Int(NL * s / P), upper Int(NU * (s - 1) / P) + 1.
-// Returns 0 when the station does not exist (fewer stations than profiles on the lower surface,
-// or P < 1); such profiles are left out of the file.
-int BlProfileStation(bool upperSurface, int stationCount, int profile, int profileCount);
+// Station (1-based) of profile s = 1..P on a surface of N solved stations: Int(N * s / P), on
+// either surface, the stations the profile view draws. Returns 0 when the station does not exist
+// (fewer stations than profiles, or P < 1); such profiles are left out of the file and the view.
+int BlProfileStation(int stationCount, int profile, int profileCount);
 
 // View 7 with BlDisplayOpt 1..6; an unknown option gives no lines.
 std::vector<std::string> BoundaryLayerLines(int blDisplayOpt, const BlExportInput& bl);

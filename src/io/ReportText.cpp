@@ -8,6 +8,8 @@
 namespace ribcraft {
 namespace {
 
+constexpr const char* NotAvailable = "N/A";
+
 ReportLine plain(std::string text, int fontSize = ReportFontSize) {
     ReportLine line;
     line.fontSize = fontSize;
@@ -34,13 +36,14 @@ ReportLine zoned(std::vector<std::string> fields) {
 
 } // namespace
 
-ReportDerived ReportDerivedCells(double cl, double cmLe, double cmC4Value) {
-    // The centre of pressure -Cm(LE) / Cl is only meaningful with some lift: as in the
-    // result panel, a lift of 0.01 or less leaves it empty (a symmetric section at 0
+ReportDerived ReportDerivedCells(double normal, double cmLe, double cmC4Value) {
+    if (!std::isfinite(normal) || !std::isfinite(cmC4Value)) return {NotAvailable, NotAvailable};
+    // The centre of pressure is only meaningful with some normal force: as in
+    // the result panel, 0.01 or less leaves it empty (a symmetric section at 0
     // degrees would otherwise show the ratio of two rounding errors).
     const std::string cmC4 = FormatNumber(cmC4Value, "0.0###");
-    if (!(std::fabs(cl) > 0.01)) return {cmC4, std::string()};
-    return {cmC4, FormatNumber(-cmLe / cl * 100.0, "00") + "%c"};
+    if (!(std::fabs(normal) > 0.01)) return {cmC4, std::string()};
+    return {cmC4, FormatNumber(-cmLe / normal * 100.0, "00") + "%c"};
 }
 
 std::vector<ReportLine> ReportLines(const ReportInputs& in) {
@@ -51,14 +54,14 @@ std::vector<ReportLine> ReportLines(const ReportInputs& in) {
     lines.push_back(plain(""));
     ReportDerived panel, corrected;
     if (in.HaveBl && in.ClB != 0.0) {
-        panel = ReportDerivedCells(in.ClP, in.CmP, in.CmC4P);
-        corrected = ReportDerivedCells(in.ClB, in.CmB, in.CmC4B);
+        panel = ReportDerivedCells(in.NormalP, in.CmP, in.CmC4P);
+        corrected = ReportDerivedCells(in.NormalB, in.CmB, in.CmC4B);
     }
     lines.push_back(zoned({"", "Thin Airfoil", "Panel ", "Panel/B. Layer"}));
     lines.push_back(zoned({"", std::string(17, '-'), std::string(13, '-'), std::string(24, '-')}));
     // Without a boundary layer of these inputs its column says so rather than show another's.
     const auto bl = [&in](double v, const char* picture) {
-        return in.HaveBl ? FormatNumber(v, picture) : std::string("N/A");
+        return in.HaveBl && std::isfinite(v) ? FormatNumber(v, picture) : std::string(NotAvailable);
     };
     lines.push_back(zoned({"    Lift Coeff", in.liftText, FormatNumber(in.ClP, "0.0###"), bl(in.ClB, "0.0###")}));
     lines.push_back(zoned({"    Cm (L.E.)", in.cmLeText, FormatNumber(in.CmP, "0.0###"), bl(in.CmB, "0.0###")}));

@@ -32,7 +32,11 @@ struct ReportInputs {
     double ClP = 0, CmP = 0;          // panel solution
     double ClB = 0, CmB = 0, CdB = 0; // corrected by the boundary layer
     double CmC4P = 0, CmC4B = 0;      // moment about the quarter chord of the two columns
-    bool HaveBl = true;               // false: no boundary layer for these inputs, its column shows "N/A"
+    // Force normal to the chord of the two columns, which both the moment about
+    // the quarter chord and the centre of pressure follow. Not a number in the
+    // corrected column while its drag is not available.
+    double NormalP = 0, NormalB = 0;
+    bool HaveBl = true; // false: no boundary layer for these inputs, its column shows "N/A"
 };
 
 struct ReportLine {
@@ -45,12 +49,14 @@ struct ReportLine {
 // The report from top to bottom: title, angle line, empty line, eight table lines, two empty lines.
 std::vector<ReportLine> ReportLines(const ReportInputs& in);
 
-// Derived cells of one column: Cm(c/4) and the centre of pressure ("27%c"); empty when undefined.
-// cmC4 is the column's moment about the quarter chord.
+// Derived cells of one column: Cm(c/4) and the centre of pressure ("27%c"). The centre of pressure is
+// -Cm(LE) / normal force, the point of the chord about which the moment vanishes, so that it agrees with
+// cmC4 = Cm(LE) + normal / 4 of the same column. Empty when the normal force is 0.01 or less; "N/A" when
+// either value is not a number (a drag that is not available).
 struct ReportDerived {
     std::string cmC4;
     std::string xcp;
 };
-ReportDerived ReportDerivedCells(double cl, double cmLe, double cmC4);
+ReportDerived ReportDerivedCells(double normal, double cmLe, double cmC4);
 
 } // namespace ribcraft

@@ -75,7 +75,9 @@ void drawLegend(Surface& target, const Bands& bands) {
 // Hairs from the outline to the offset curve and the offset curve itself.
 void drawHairs(Surface& target, const SharedState& st, int n, const std::vector<double>& ox,
                const std::vector<double>& oy, const Bands* bands) {
-    Rgb c{0, 0, 0};
+    // Without bands (the boundary-layer edge) the lines take the outline's colour,
+    // which contrasts with either background; palette 0 vanished on black.
+    Rgb c = QBColor(st.BackgroundColor);
     for (int i = 2; i <= n - 2; ++i) {
         const double mx = (ox[i] + ox[i - 1]) / 2, my = (oy[i] + oy[i - 1]) / 2;
         if (bands)

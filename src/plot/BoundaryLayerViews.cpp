@@ -9,6 +9,7 @@
 
 #include "app/SharedState.h"
 #include "base/ViewCodes.h"
+#include "io/AsciiExport.h"
 #include "io/NumberFormat.h"
 #include "plot/AnalysisViews.h"
 #include "plot/BoundaryLayerViews.h"
@@ -87,13 +88,12 @@ void drawCurves(Surface& target, const SharedState& st, const std::vector<Curve>
         addCurve(target, curves[k], colours[k], g);
 }
 
-// Profile p = 1..BlVelView at station floor(SolvedCount * p / BlVelView).
+// Profile p = 1..BlVelView at station floor(SolvedCount * p / BlVelView), the
+// stations the export writes.
 std::vector<int> profileStations(const BlSurfaceSolution& w, int count) {
     std::vector<int> stations;
-    for (int p = 1; p <= count; ++p) {
-        const int i = int((long long)w.SolvedCount * p / count);
-        if (i >= 1 && i <= w.SolvedCount) stations.push_back(i);
-    }
+    for (int p = 1; p <= count; ++p)
+        if (const int i = BlProfileStation(w.SolvedCount, p, count); i != 0) stations.push_back(i);
     return stations;
 }
 

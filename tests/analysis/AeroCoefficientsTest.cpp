@@ -31,6 +31,24 @@ TEST(QuarterChordMoment, TransfersWithTheNormalForceOfTheExactFlow) {
     }
 }
 
+// The centre of pressure -Cm(LE) / N, with the normal force N that the moment
+// about c/4 follows, is the chord point about which the exact moment vanishes.
+TEST(NormalForce, CentreOfPressureOfTheExactFlow) {
+    const KarmanTrefftz kt(-0.08, 0.08, 8.0);
+    for (double alpha : {4.0, 12.0, -12.0}) {
+        SCOPED_TRACE(alpha);
+        const double cl = kt.exactCl(alpha), cmLe = ExactMoment(kt, alpha, 0.0);
+        const double normal = NormalForce(cl, alpha);
+        EXPECT_NEAR(ExactMoment(kt, alpha, -cmLe / normal), 0.0, 2e-6);
+        // The same column's moment about c/4: N (1/4 - x_cp).
+        EXPECT_NEAR(QuarterChordMoment(cl, cmLe, alpha), normal * (0.25 + cmLe / normal), 1e-12);
+        // -Cm(LE) / Cl lies off it by a factor cos(alpha), 2 % of x_cp at 12 degrees.
+        if (std::abs(alpha) == 12.0) {
+            EXPECT_GT(std::abs(ExactMoment(kt, alpha, -cmLe / cl)), 100 * 2e-6);
+        }
+    }
+}
+
 // A known drag adds its share of the normal force: Cd sin(alpha) / 4.
 TEST(QuarterChordMoment, DragAddsItsNormalComponent) {
     const double a = 10 * std::numbers::pi / 180;

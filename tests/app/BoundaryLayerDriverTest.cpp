@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "analysis/Drag.h"
 #include "app/BoundaryLayer.h"
@@ -202,6 +203,24 @@ TEST(BoundaryLayerDriver, ExportWritesTheStoredSolution) {
     EXPECT_EQ(lines, size_t(2 + s.Bl.Upper.SolvedCount));
     s.BlDisplayOpt = 2;
     EXPECT_NE(AsciiFileText(s).find("X-Station:  "), std::string::npos);
+    // Every profile written is one the view shows, with flow in it: the first upper
+    // profile used to be the stagnation point's, all zeros.
+    for (int opt : {1, 2}) {
+        s.BlDisplayOpt = opt;
+        std::istringstream in(AsciiFileText(s));
+        int blocks = 0;
+        double fastest = 1;
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("X-Station:  ")) {
+                EXPECT_GT(fastest, 0.5) << "profile before " << line;
+                ++blocks, fastest = 0;
+            } else if (blocks > 0) {
+                fastest = std::max(fastest, std::stod(line.substr(14)));
+            }
+        }
+        EXPECT_GT(fastest, 0.5);
+        EXPECT_EQ(blocks, s.BlVelView) << opt;
+    }
 }
 
 } // namespace

@@ -36,7 +36,7 @@ BlSurfaceSolution surface(int solved, int stations = 10) {
     return w;
 }
 
-TEST(ThicknessRepair, ExtendsDisplacementMomentumAndFourthColumnFromTheLastSoundStation) {
+TEST(ThicknessRepair, ExtendsEveryColumnFromTheLastSoundStation) {
     BlSurfaceSolution w = surface(8);
     w.Thickness[1][7] = 0.0055; // delta* falls from station 6 to 7 in decelerating flow,
     w.Thickness[2][7] = 0.0028; // and theta with it: the layer breaks down
@@ -49,10 +49,13 @@ TEST(ThicknessRepair, ExtendsDisplacementMomentumAndFourthColumnFromTheLastSound
         EXPECT_NEAR(w.thickness(i, 3), 0.0025 + slope / 2 * 0.1 * (i - 5), 1e-12) << i;
         EXPECT_NEAR(w.thickness(i, 4), 0.004 + 0.8 * slope * 0.1 * (i - 5), 1e-12) << i;
     }
-    // Stations before k' and the layer thickness itself stay as solved.
+    // Stations before k' stay as solved; the layer thickness delta follows the
+    // same line, so that the layer's edge does not fall onto the surface behind
+    // the separation (the solver left zeros at stations 9 and 10).
     EXPECT_EQ(w.thickness(4, 2), 0.004);
-    EXPECT_EQ(w.thickness(7, 1), 0.021);
-    EXPECT_EQ(w.thickness(9, 1), 0.0);
+    EXPECT_EQ(w.thickness(4, 1), 0.012);
+    for (int i = 5; i <= 10; ++i)
+        EXPECT_NEAR(w.thickness(i, 1), 0.015 + 3 * slope * 0.1 * (i - 5), 1e-12) << i;
 }
 
 TEST(ThicknessRepair, TransitionThinningDeltaStarWhileThetaGrowsIsNoSeparation) {
@@ -101,19 +104,34 @@ TEST(ThicknessRepair, ThinningInAcceleratingFlowIsNoSeparation) {
     EXPECT_NEAR(w.thickness(10, 2), 0.01, 1e-15);
 }
 
-TEST(SurfaceDrag, SquireYoungAtTheLastAttachedStationOrAtSeparation) {
+TEST(SurfaceDrag, SquireYoungAtTheDragStationOnlyWhenTheLayerReachesIt) {
     BlSurfaceSolution w = surface(10);
     for (int i = 1; i <= 10; ++i)
         w.EdgeVelocity[i] = 1;
     // Attached to the 0.95-chord station j = 9 (x = 0.8 here): 2 theta(8) / x(9).
     w.TrailingStation = 9;
+    ASSERT_TRUE(DragAvailable(w));
     EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.004 / 0.8, 1e-15);
-    // Separated at m = 5: 2 theta(4) / s(5), the same rule on either surface.
+    // The edge velocity enters with the power (5 + H) / 2, H = 2 at the last solved station.
+    w.EdgeVelocity[8] = 1.1;
+    EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.004 / 0.8 * std::pow(1.1, 3.5), 1e-15);
+    // A shape factor above 2.5 enters as 2.5, as in the drag estimate.
+    w.Thickness[1][10] = 0.05;
+    EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.004 / 0.8 * std::pow(1.1, 3.75), 1e-15);
+    // With the drag station at 10, separated at m = 9 with 0.1 chord of arc left:
+    // Squire-Young at the separation, 2 theta(8) / s(9) Ue(8)^((5 + H) / 2), H = 2.
+    w.TrailingStation = 10;
+    w.SolvedCount = 9;
+    EXPECT_FALSE(ReachesDragStation(w));
+    ASSERT_TRUE(DragAvailable(w));
+    EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.004 / 0.8 * std::pow(1.1, 3.5), 1e-15);
+    // Separated at m = 5 with 0.5 chord of arc left: not available. Squire-Young
+    // from the separation point grows without bound with a small arc length near
+    // the nose and the straight-line shape factor behind it (NACA 0012 at 20
+    // degrees, Re 6e6: Cd 6.4e15), and leaves out the separated wake.
     w.SolvedCount = 5;
-    EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.002 / 0.4, 1e-15);
-    // The edge velocity enters with the power (5 + H) / 2, H = 2 at the last station.
-    w.EdgeVelocity[4] = 2;
-    EXPECT_NEAR(SurfaceDragCoefficient(w), 2 * 0.002 / 0.4 * std::pow(2.0, 3.5), 1e-13);
+    EXPECT_FALSE(DragAvailable(w));
+    EXPECT_TRUE(std::isnan(SurfaceDragCoefficient(w)));
     // Nothing to work with: not a number, which the driver reports as a fault.
     w.SolvedCount = 1;
     EXPECT_TRUE(std::isnan(SurfaceDragCoefficient(w)));

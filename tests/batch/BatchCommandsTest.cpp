@@ -143,6 +143,28 @@ TEST_F(BatchTest, EveryViewDrawsAndReportPrintsItsLines) {
     EXPECT_NE(report.find(Result("cd")), std::string::npos);
 }
 
+// The report gives the boundary layer's separation warnings as its views do, and a drag
+// that is not available as "N/A" (it printed Cd 6404720704042860 here, without a word).
+TEST_F(BatchTest, ReportWarnsOfSeparationAndShowsItsDragAsNotAvailable) {
+    std::ostringstream viewOut;
+    BatchRunner viewer{viewOut};
+    for (BatchRunner* r : {&runner, &viewer})
+        for (const char* line : {"naca 0012", "re 6e6", "alpha 20"})
+            ASSERT_TRUE(r->runLine(line).ok()) << line;
+    const CommandResult view = viewer.runLine("view bl-upper-profiles");
+    ASSERT_TRUE(view.ok()) << view.message();
+    ASSERT_NE(view.warning.find("Upper Surface Seperation at x= "), std::string::npos) << view.warning;
+    out.str("");
+    const CommandResult report = runner.runLine("report");
+    ASSERT_TRUE(report.ok()) << report.message();
+    EXPECT_EQ(report.warning, view.warning);
+    const std::string text = out.str();
+    const size_t drag = text.find("    Drag Coefficient");
+    ASSERT_NE(drag, std::string::npos) << text;
+    const std::string line = text.substr(drag, text.find('\n', drag) - drag);
+    EXPECT_TRUE(line.ends_with(" N/A")) << line; // the boundary layer's column, the last
+}
+
 // Each refused line: the message it must give and a check that nothing changed.
 TEST_F(BatchTest, RefusedCommandsKeepTheState) {
     Run({"naca 2412", "alpha 4", "flap 10 5"});

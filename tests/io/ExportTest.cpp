@@ -148,8 +148,10 @@ TEST(AsciiExport, BoundaryLayerVariants) {
     auto up = BoundaryLayerLines(1, bl);
     ASSERT_EQ(up.size(), 8u);
     EXPECT_EQ(up[1], "Airfoil: 0012 Reynolds Number: 60");
-    EXPECT_EQ(up[2], "X-Station:  0.25000"); // upper: k = Int(4 * 0 / 2) + 1 = 1
-    EXPECT_EQ(up[5], "X-Station:  0.75000"); // k = Int(4 * 1 / 2) + 1 = 3
+    // Both surfaces at the profile view's stations k = Int(N s / P): station 1, the
+    // stagnation point with Ue = 0, wrote an all-zero first upper profile.
+    EXPECT_EQ(up[2], "X-Station:  0.50000"); // k = Int(4 * 1 / 2) = 2
+    EXPECT_EQ(up[5], "X-Station:  1.00000"); // k = 4
     auto low = BoundaryLayerLines(2, bl);
     EXPECT_EQ(low[2], "X-Station:  0.50000"); // lower: k = Int(4 * 1 / 2) = 2
     EXPECT_EQ(low[5], "X-Station:  1.00000"); // k = 4
@@ -164,13 +166,11 @@ TEST(AsciiExport, BoundaryLayerVariants) {
 }
 
 TEST(AsciiExport, ProfileStationsStayOnTheSurface) {
-    EXPECT_EQ(BlProfileStation(true, 40, 1, 10), 1);
-    EXPECT_EQ(BlProfileStation(true, 40, 10, 10), 37);
-    EXPECT_EQ(BlProfileStation(false, 40, 10, 10), 40);
-    EXPECT_EQ(BlProfileStation(false, 40, 1, 10), 4);
-    // Fewer lower stations than profiles: Int(5 * 1 / 10) = 0 is no station.
-    EXPECT_EQ(BlProfileStation(false, 5, 1, 10), 0);
-    EXPECT_EQ(BlProfileStation(true, 5, 1, 0), 0);
+    EXPECT_EQ(BlProfileStation(40, 10, 10), 40);
+    EXPECT_EQ(BlProfileStation(40, 1, 10), 4);
+    // Fewer stations than profiles: Int(5 * 1 / 10) = 0 is no station.
+    EXPECT_EQ(BlProfileStation(5, 1, 10), 0);
+    EXPECT_EQ(BlProfileStation(5, 1, 0), 0);
     BlExportInput bl = smallBoundaryLayer();
     bl.profileCount = 10;
     auto low = BoundaryLayerLines(2, bl); // profiles 1 and 2 (k = 0) are left out, 8 remain

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace ribcraft {
 namespace {
 
@@ -24,6 +26,8 @@ ReportInputs sampleInputs() {
     in.CdB = 0.0079;
     in.CmC4P = 0;
     in.CmC4B = -0.024;
+    in.NormalP = 0.48;
+    in.NormalB = 1.0;
     return in;
 }
 
@@ -77,12 +81,41 @@ TEST(ReportText, DerivedCellsEmptyWithoutBoundaryLayer) {
 TEST(ReportText, PanelColumnWithoutLiftHasNoCentreOfPressure) {
     ReportInputs in = sampleInputs();
     in.ClP = 0;
+    in.NormalP = 0;
     in.CmP = -0.0125;
     in.CmC4P = -0.0125;
     auto lines = ReportLines(in);
     EXPECT_EQ(lines[7].fields[2], "-0.0125"); // Cm(c/4) = Cm(LE) when Cl = 0
     EXPECT_EQ(lines[9].fields[2], "");
     EXPECT_EQ(lines[9].fields[3], "27%c");
+}
+
+TEST(ReportText, CorrectedColumnWithoutItsDragSaysNotAvailable) {
+    // A boundary layer separated far ahead of the trailing edge: no drag, so no
+    // normal force for the moment about c/4 and the centre of pressure either.
+    ReportInputs in = sampleInputs();
+    in.CdB = std::nan("");
+    in.NormalB = std::nan("");
+    in.CmC4B = std::nan("");
+    const auto lines = ReportLines(in);
+    EXPECT_EQ(lines[5].fields[3], "1.0");
+    EXPECT_EQ(lines[6].fields[3], "-0.274");
+    EXPECT_EQ(lines[7].fields[3], "N/A");
+    EXPECT_EQ(lines[9].fields[3], "N/A");
+    EXPECT_EQ(lines[10].fields[3], "N/A");
+    EXPECT_EQ(lines[9].fields[2], "25%c"); // the panel column is unaffected
+}
+
+TEST(ReportText, CentreOfPressureAgreesWithTheMomentAboutTheQuarterChord) {
+    // Both cells of a column follow its normal force N: Cm(c/4) = Cm(LE) + N / 4
+    // and x_cp = -Cm(LE) / N, so Cm(c/4) = N (1/4 - x_cp). A lift of 1.2 at
+    // 12 degrees with Cd 0.02 has N = 1.1779; -Cm(LE) / Cl would put the centre
+    // of pressure at 30 % instead of 31 %.
+    const double normal = 1.2 * std::cos(0.20944) + 0.02 * std::sin(0.20944), cmLe = -0.36;
+    const ReportDerived d = ReportDerivedCells(normal, cmLe, cmLe + normal / 4);
+    EXPECT_EQ(d.xcp, "31%c");
+    EXPECT_EQ(d.cmC4, "-0.0655");
+    EXPECT_NEAR(std::stod(d.cmC4), normal * (0.25 + cmLe / normal), 1e-4);
 }
 
 TEST(ReportText, CentreOfPressurePicture) {

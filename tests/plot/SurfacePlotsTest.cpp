@@ -185,7 +185,7 @@ TEST_F(Views, PressureViewUsesTheLargerCpMagnitude) {
     EXPECT_GT(longest, 0.1);
 }
 
-TEST_F(Views, BoundaryLayerViewIsBlackAndNeedsAnEdge) {
+TEST_F(Views, BoundaryLayerViewTakesTheOutlineColourAndNeedsAnEdge) {
     st.VFlag = 1;
     st.XChoice = 3;
     for (int i = 1; i <= st.PointCount + 1; ++i)
@@ -203,6 +203,14 @@ TEST_F(Views, BoundaryLayerViewIsBlackAndNeedsAnEdge) {
         EXPECT_EQ(l.pen.color, QBColor(0));
     EXPECT_TRUE(s.boxes().empty());
     EXPECT_EQ(s.findText("Airfoil Surface Velocity Ratio"), nullptr);
+
+    // On the black background the edge is drawn in the outline's white, not in black.
+    st.BackgroundColor = 15;
+    s.SetBackColor(QBColor(0));
+    DrawView(s, st);
+    ASSERT_EQ(hairs().size(), size_t(st.PointCount - 3));
+    for (const Item& l : hairs())
+        EXPECT_EQ(l.pen.color, QBColor(15));
 }
 
 TEST_F(Views, NoSolutionYetDrawsWithoutNaN) {

@@ -135,10 +135,16 @@ double intermittency(const MarchInput& in, const Transition& tr, int n) {
 bool solveAt(const Grid& g, const StationTerms& terms, const MarchInput& in, int n, double gamma, Profile& cur) {
     if (gamma > 0.0) {
         const CebeciSmithViscosity model(std::sqrt(in.re * in.ue[n] * in.s[n]), gamma);
-        return SolveStation(g, terms, model, cur) && cur.v[0] > 0.0;
+        NewtonSettings settings;
+        settings.maxIterations = 200;
+        return SolveStation(g, terms, model, cur, settings) && cur.v[0] > 0.0;
     }
     return SolveStation(g, terms, LaminarViscosity(), cur) && cur.v[0] > 0.0;
 }
+
+// How many stations a turbulent restart after laminar separation may move
+// upstream when the layer cannot restart where the laminar one failed.
+constexpr int MaxRestartStepsBack = 3;
 
 } // namespace
 
@@ -165,23 +171,28 @@ double FirstGridStep(const MarchInput& in) {
     return std::min(gentle, 40.0 / std::sqrt(in.re));
 }
 
-MarchResult MarchLayer(const MarchInput& input) {
+static MarchResult marchOnce(const MarchInput& input) {
     const MarchInput in = fromStagnationPoint(input);
     MarchResult result;
     const Grid g = MakeGrid(in.intervals, in.gridHeight, FirstGridStep(in));
     const int count = static_cast<int>(in.s.size());
     const Start start = startOf(in);
-    Profile prev = InitialProfile(g);
+    // The solved profiles, one per solved station: a turbulent restart may
+    // step back over the last few.
+    std::vector<Profile> profiles;
+    profiles.reserve(count);
+    profiles.push_back(InitialProfile(g));
     StationTerms terms;
     terms.p1 = 0.5 * (start.m + 1.0);
     terms.p2 = start.m;
-    if (!solveAt(g, terms, in, 0, 0.0, prev)) {
+    if (!solveAt(g, terms, in, 0, 0.0, profiles.back())) {
         result.stop = StopReason::NotConverged;
         return result;
     }
-    result.stations.push_back(outputOf(g, prev, std::max(in.ue[0], 0.0), start.scale, in.re, false));
-    double mOld = start.m;
+    result.stations.push_back(outputOf(g, profiles.back(), std::max(in.ue[0], 0.0), start.scale, in.re, false));
+    const auto gradientAt = [&](int n) { return n == 0 ? start.m : pressureGradient(in, n); };
     Transition tr;
+    int restartStation = -1, stepsBack = 0;
     result.stations.reserve(count);
     Profile cur; // the station being solved; its storage is reused
     for (int n = 1; n < count; ++n) {
@@ -190,17 +201,33 @@ MarchResult MarchLayer(const MarchInput& input) {
             result.stop = StopReason::BadStation;
             break;
         }
-        const double m = pressureGradient(in, n);
+        const Profile& prev = profiles.back();
+        const double m = pressureGradient(in, n), mOld = gradientAt(n - 1);
         terms = {0.5 * (m + 1.0), m, 0.5 * (mOld + 1.0), mOld, 0.5 * (in.s[n] + in.s[n - 1]) / k, &prev};
         if (tr.started) tr.integral += 0.5 * k * (1.0 / in.ue[n] + 1.0 / in.ue[n - 1]);
         cur = prev;
-        bool ok = solveAt(g, terms, in, n, intermittency(in, tr, n), cur);
-        if (!ok && !tr.started && in.transitionCode >= 1) {
-            // Laminar separation: the layer goes turbulent here.
+        const double gamma = intermittency(in, tr, n);
+        bool ok = solveAt(g, terms, in, n, gamma, cur);
+        if (!ok && gamma < 1.0 && in.transitionCode >= 1) {
+            // Laminar separation, ahead of transition or inside its region
+            // where the layer is still mostly laminar: the separated shear
+            // layer becomes turbulent at once and reattaches.
             tr = {true, true, in.s[n], in.ue[n], in.re * in.ue[n] * in.s[n], 0.0};
-            result.transitionStation = n;
+            result.transitionStation = restartStation = n;
+            stepsBack = 0;
             cur = prev;
             ok = solveAt(g, terms, in, n, 1.0, cur);
+        }
+        if (!ok && n == restartStation && stepsBack < MaxRestartStepsBack && n >= 2) {
+            // The turbulent layer cannot start from a laminar profile that is
+            // already about to separate: it starts one station earlier.
+            result.stations.pop_back();
+            profiles.pop_back();
+            ++stepsBack;
+            result.transitionStation = restartStation = n - 1;
+            tr.s = in.s[n - 1];
+            n -= 2; // the loop solves station n - 1 again
+            continue;
         }
         if (!ok) {
             result.stop =
@@ -209,6 +236,7 @@ MarchResult MarchLayer(const MarchInput& input) {
         }
         const double scale = std::sqrt(in.s[n] / (in.re * in.ue[n]));
         result.stations.push_back(outputOf(g, cur, in.ue[n], scale, in.re, tr.started));
+        profiles.push_back(cur);
         const StationOutput& o = result.stations.back();
         if (!tr.started && in.transitionCode == 2) {
             const double rex = in.re * in.ue[n] * in.s[n];
@@ -217,10 +245,32 @@ MarchResult MarchLayer(const MarchInput& input) {
                 result.transitionStation = n;
             }
         }
-        std::swap(prev, cur);
-        mOld = m;
     }
     return result;
+}
+
+// Whether the layer filled the grid somewhere: its edge (u = 0.99 Ue) above
+// GridFilled of the grid's height. The edge condition u = Ue at the top then
+// squeezes the profile, and a turbulent layer at a high Reynolds number or
+// in a long adverse gradient outgrows any fixed height in eta.
+constexpr double GridFilled = 0.8;
+
+static bool gridFilled(const MarchResult& r) {
+    return std::any_of(r.stations.begin(), r.stations.end(),
+                       [](const StationOutput& o) { return !o.y.empty() && o.delta > GridFilled * o.y.back(); });
+}
+
+MarchResult MarchLayer(const MarchInput& input) {
+    // The grid height is where the march starts; a layer that fills it is
+    // marched again on a grid half as high again, at most eight times (a
+    // start from 10 then reaches 256).
+    MarchInput in = input;
+    MarchResult r = marchOnce(in);
+    for (int k = 0; k < 8 && gridFilled(r); ++k) {
+        in.gridHeight *= 1.5;
+        r = marchOnce(in);
+    }
+    return r;
 }
 
 } // namespace ribcraft::blayer

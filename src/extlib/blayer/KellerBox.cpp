@@ -196,13 +196,21 @@ bool SolveStation(const Grid& grid, const StationTerms& terms, const ViscosityMo
         model.update(grid, cur);
         buildSystem(grid, terms, cur, s);
         if (!solveBlocks(s)) return false;
+        // A step that would move the velocity by more than settings.maxStep
+        // anywhere is shortened to it: when the eddy viscosity switches on at
+        // a nearly separated laminar profile, the full first steps overshoot
+        // into reversed flow and Newton's method settles there or wanders.
+        double largest = 0.0;
+        for (int j = 0; j < n; ++j)
+            largest = std::max(largest, std::abs(s.d[j](1)));
+        const double factor = largest > settings.maxStep ? settings.maxStep / largest : 1.0;
         double change = 0.0;
         const double scaleV = 1.0 + std::abs(cur.v[0]);
         for (int j = 0; j < n; ++j) {
-            cur.f[j] += s.d[j](0);
-            cur.u[j] += s.d[j](1);
-            cur.v[j] += s.d[j](2);
-            change = std::max({change, std::abs(s.d[j](1)), std::abs(s.d[j](2)) / scaleV});
+            cur.f[j] += factor * s.d[j](0);
+            cur.u[j] += factor * s.d[j](1);
+            cur.v[j] += factor * s.d[j](2);
+            change = std::max({change, factor * std::abs(s.d[j](1)), factor * std::abs(s.d[j](2)) / scaleV});
         }
         if (!finite(cur)) return false;
         if (change < settings.tolerance) {

@@ -54,6 +54,23 @@ TEST(TurbulentMarch, FlatPlateFollowsTurbulentCorrelations) {
     }
 }
 
+TEST(TurbulentMarch, TheLayerIsNotSqueezedByALowGrid) {
+    // At Re_x = 1e7 the turbulent layer reaches eta = y sqrt(Ue Re / s) of
+    // about 50; a grid ending at 10 would hold the edge velocity far inside it.
+    MarchInput low = plateInput(1e7, 2);
+    low.gridHeight = 10;
+    const MarchResult squeezed = ribcraft::blayer::MarchLayer(low);
+    const MarchResult roomy = ribcraft::blayer::MarchLayer(plateInput(1e7, 2));
+    ASSERT_EQ(squeezed.stations.size(), 101u);
+    for (int n = 50; n <= 100; n += 25) {
+        const auto& o = squeezed.stations[n];
+        const double rex = 1e7 * n / 100.0;
+        EXPECT_NEAR(o.wallShear, 0.0592 * std::pow(rex, -0.2), 0.10 * 0.0592 * std::pow(rex, -0.2));
+        EXPECT_NEAR(o.theta, roomy.stations[n].theta, 0.03 * roomy.stations[n].theta);
+        EXPECT_LT(o.delta, 0.8 * o.y.back()); // the edge lies inside the grid
+    }
+}
+
 TEST(TurbulentMarch, LaminarCodeNeverTransitions) {
     const MarchResult r = ribcraft::blayer::MarchLayer(plateInput(1e7, 0));
     ASSERT_EQ(r.stations.size(), 101u);
