@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/RibSection.h"
+#include "app/Wing.h"
 #include "geometry/RibGeometry.h"
 #include "io/AtomicFile.h"
 #include "io/NumberFormat.h"
@@ -230,6 +231,147 @@ Status ExportRibs(const SharedState& state, const RibJob& job, const std::string
     const Result<RibDrawing> drawing = LayOutRibs(state, job);
     if (!drawing.ok()) return drawing.status();
     return WriteFileAtomically(path, job.Svg ? RibSvgText(*drawing) : RibDxfText(*drawing));
+}
+
+namespace {
+
+struct Box {
+    double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
+    void add(Point2 p) {
+        xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x), ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    }
+    double width() const { return xmax - xmin; }
+    double height() const { return ymax - ymin; }
+};
+
+Box boxOf(const RibDrawing::Rib& rib) {
+    Box b;
+    for (const auto* set : {&rib.outline, &rib.cut})
+        for (const Loop& loop : *set)
+            for (const Point2& p : loop)
+                b.add(p);
+    for (const auto& line : rib.lines)
+        for (const Point2& p : line)
+            b.add(p);
+    return b;
+}
+
+void move(RibDrawing::Rib& rib, double dx, double dy) {
+    shift(rib.outline, dx, dy);
+    shift(rib.inset, dx, dy);
+    shift(rib.cut, dx, dy);
+    for (auto& line : rib.lines)
+        for (Point2& p : line)
+            p.x += dx, p.y += dy;
+    rib.label.x += dx, rib.label.y += dy;
+    for (RibDrawing::Label& l : rib.engraved)
+        l.x += dx, l.y += dy;
+}
+
+} // namespace
+
+Result<RibDrawing> LayOutWing(const SharedState& state, const Wing& wing, const std::string& folder,
+                              const RibSheet& sheet) {
+    if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !std::isfinite(sheet.gap) || sheet.width < 0 ||
+        sheet.height < 0 || sheet.gap < 0 || (sheet.width > 0) != (sheet.height > 0))
+        return refused("A sheet needs a width, a height and a gap that are not negative.");
+    const Result<std::vector<WingRib>> built = BuildWingRibs(state, wing, folder);
+    if (!built.ok()) return built.status();
+    const SheetSizes size = sizesFor(wing.unit);
+    const bool sheeting = wing.skinTop > 0 || wing.skinBottom > 0 ||
+                          (wing.leSheeting > 0 && wing.leSheetingPercent > 0) ||
+                          (wing.capStripWidth > 0 && wing.capStripThickness > 0) ||
+                          wing.leStock != Wing::LeStock::None || wing.teStockWidth > 0;
+    RibDrawing d;
+    d.unit = wing.unit;
+    std::vector<RibDrawing::Rib> ribs;
+    for (const WingRib& w : *built) {
+        RibDrawing::Rib rib;
+        if (sheeting) rib.outline = {w.outline};
+        rib.cut = w.part;
+        rib.cut.insert(rib.cut.end(), w.holes.begin(), w.holes.end());
+        rib.lines = w.marks;
+        rib.label.text = w.label;
+        rib.label.height = size.label;
+        if (w.numberHeight > 0)
+            rib.engraved.push_back({"#" + std::to_string(w.number) + " " + FormatNumber(w.span, "0") + "%",
+                                    w.numberAt.x, w.numberAt.y, 0.5 * w.numberHeight, true});
+        ribs.push_back(std::move(rib));
+    }
+    if (sheet.width <= 0) {
+        // One under the other, each with its label above it.
+        double cursor = -size.gap, right = 0;
+        for (RibDrawing::Rib& rib : ribs) {
+            const Box b = boxOf(rib);
+            rib.label.x = size.gap;
+            rib.label.y = cursor - size.label;
+            const double top = cursor - 1.8 * size.label;
+            move(rib, size.gap - b.xmin, top - b.ymax);
+            rib.label.x = size.gap, rib.label.y = cursor - size.label;
+            cursor = top - b.height() - size.gap;
+            const double labelWidth = 0.8 * size.label * static_cast<double>(rib.label.text.size());
+            right = std::max({right, size.gap + b.width(), size.gap + labelWidth});
+        }
+        d.width = right + size.gap;
+        d.height = -cursor;
+        for (RibDrawing::Rib& rib : ribs)
+            move(rib, 0, d.height);
+        d.ribs = std::move(ribs);
+        return d;
+    }
+    // Nested: rows of parts on sheets laid side by side, the longest parts first; the labels stay off the
+    // sheets (the number and station are engraved inside each part).
+    std::vector<size_t> order(ribs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::vector<Box> boxes;
+    for (const RibDrawing::Rib& rib : ribs)
+        boxes.push_back(boxOf(rib));
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return boxes[a].width() > boxes[b].width(); });
+    const double g = sheet.gap;
+    int sheets = 0;
+    double x = 0, rowTop = 0, rowHeight = 0;
+    auto newSheet = [&] {
+        ++sheets;
+        x = g, rowTop = sheet.height - g, rowHeight = 0;
+    };
+    newSheet();
+    for (const size_t i : order) {
+        const Box& b = boxes[i];
+        if (b.width() + 2 * g > sheet.width || b.height() + 2 * g > sheet.height)
+            return refused("Rib #" + std::to_string(i + 1) + " (" + FormatNumber(b.width(), "0.0#") + " x " +
+                           FormatNumber(b.height(), "0.0#") + unitWord(wing.unit) + ") does not fit on a sheet of " +
+                           FormatNumber(sheet.width, "0.0#") + " x " + FormatNumber(sheet.height, "0.0#") +
+                           unitWord(wing.unit) + " with a gap of " + FormatNumber(g, "0.0##") + ".");
+        if (x + b.width() + g > sheet.width) { // the next row
+            x = g, rowTop -= rowHeight + g, rowHeight = 0;
+        }
+        if (rowTop - b.height() < g) newSheet();
+        if (sheets > 100) return refused("The ribs need more than 100 sheets.");
+        const double left = (sheets - 1) * (sheet.width + 2 * size.gap);
+        RibDrawing::Rib& rib = ribs[i];
+        move(rib, left + x - b.xmin, rowTop - b.ymax);
+        rib.label.text.clear();
+        x += b.width() + g;
+        rowHeight = std::max(rowHeight, b.height());
+    }
+    for (int k = 0; k < sheets; ++k) {
+        const double left = k * (sheet.width + 2 * size.gap);
+        d.sheets.push_back(
+            {{left, 0}, {left + sheet.width, 0}, {left + sheet.width, sheet.height}, {left, sheet.height}});
+    }
+    d.width = sheets * (sheet.width + 2 * size.gap) - 2 * size.gap;
+    d.height = sheet.height;
+    d.ribs = std::move(ribs);
+    return d;
+}
+
+Status ExportWing(const SharedState& state, const Wing& wing, const std::string& folder, const std::string& path,
+                  bool svg, const RibSheet& sheet) {
+    const Result<RibDrawing> drawing = LayOutWing(state, wing, folder, sheet);
+    if (!drawing.ok()) return drawing.status();
+    return WriteFileAtomically(path, svg ? RibSvgText(*drawing) : RibDxfText(*drawing));
 }
 
 bool ReadNumber(const std::string& text, double& value) {

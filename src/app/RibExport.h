@@ -67,6 +67,27 @@ Status ExportRibs(const SharedState& state, const RibJob& job, const std::string
 // depth from the section's surface instead of the sheeted one.
 Result<RibJob> ParseRibsCommand(const std::vector<std::string>& words);
 
+struct Wing;
+
+// Sheets to nest the ribs on: width and height of a sheet (or laser bed)
+// and the gap kept between parts and from the sheet's edge, in the wing's
+// unit. A width of 0 lays the ribs out one under the other with their labels.
+struct RibSheet {
+    double width = 0, height = 0, gap = 0;
+};
+
+// The ribs of a wing laid out in its unit: each rib's part and holes to cut,
+// its number and station to engrave inside it, the chord line, datum and
+// foot marks to engrave, and its section outline where sheeting makes the
+// part smaller. Nested on sheets, every part keeps the gap from the others
+// and from the sheet's edge; a part larger than a sheet is refused.
+Result<RibDrawing> LayOutWing(const SharedState& state, const Wing& wing, const std::string& folder = "",
+                              const RibSheet& sheet = {});
+
+// Lays out and writes the wing's ribs as DXF or SVG; on any failure no file is written.
+Status ExportWing(const SharedState& state, const Wing& wing, const std::string& folder, const std::string& path,
+                  bool svg, const RibSheet& sheet = {});
+
 // A typed number: the whole text must be one (blanks around it allowed).
 bool ReadNumber(const std::string& text, double& value);
 

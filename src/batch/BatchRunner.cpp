@@ -158,8 +158,11 @@ const std::vector<BatchRunner::Verb>& BatchRunner::verbs() {
         {"save", 1, 1, true, &BatchRunner::saveCommand},
         {"dxf", 1, 1, true, &BatchRunner::dxfCommand},
         {"png", 1, 3, false, &BatchRunner::pngCommand},
+        {"wing", 1, 1, false, &BatchRunner::wingCommand},
+        {"wing-save", 1, 1, false, &BatchRunner::wingSaveCommand},
+        {"templates", 1, 2, false, &BatchRunner::wingTemplatesCommand},
         {"templates", 5, 8, false, &BatchRunner::templatesCommand},
-        {"ribs", 5, many, false, &BatchRunner::ribsCommand},
+        {"ribs", 1, many, false, &BatchRunner::ribsCommand},
         {"report", 0, 0, true, &BatchRunner::reportCommand},
         {"results", 0, 0, true, &BatchRunner::resultsCommand},
         {"sweep", 3, 4, false, &BatchRunner::sweepCommand},
@@ -272,7 +275,30 @@ CommandResult BatchRunner::dxfCommand(const std::vector<std::string>& w) {
     return ExportDxf(m_state, w[1]);
 }
 
+CommandResult BatchRunner::wingSaveCommand(const std::vector<std::string>& w) {
+    if (!m_wing) return fail("wing-save needs a wing: read one with wing FILE first");
+    return CommandResult::from(SaveWing(*m_wing, w[1]));
+}
+
+CommandResult BatchRunner::wingTemplatesCommand(const std::vector<std::string>& w) {
+    if (!m_wing)
+        return fail("templates FILE draws the wing read with wing FILE; without one it takes "
+                    "FILE ROOT TIP SECTIONS SKIN");
+    TemplatePage page = TemplatePage::Letter;
+    if (w.size() == 3) {
+        if (w[2] != "letter" && w[2] != "a4" && w[2] != "a3")
+            return fail("templates takes a page of letter, a4 or a3: " + w[2]);
+        page = w[2] == "letter" ? TemplatePage::Letter : w[2] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
+    }
+    const Result<PictureCommands*> painter = pictures();
+    if (!painter) return CommandResult::from(painter.status());
+    return (*painter)->wingTemplates(m_state, *m_wing, m_wingFolder, page, w[1]);
+}
+
 CommandResult BatchRunner::ribsCommand(const std::vector<std::string>& w) {
+    // The ribs of the wing read with `wing`: FILE and options, no chords.
+    double chord = 0;
+    if (w.size() < 6 || !parseNumber(w[2], chord)) return wingRibsCommand(w);
     const Result<RibJob> job = ParseRibsCommand(w);
     if (!job.ok()) return CommandResult::from(job.status());
     return CommandResult::from(ExportRibs(m_state, *job, w[1]));
@@ -325,6 +351,42 @@ CommandResult BatchRunner::templatesCommand(const std::vector<std::string>& w) {
     const Result<PictureCommands*> painter = pictures();
     if (!painter) return CommandResult::from(painter.status());
     return (*painter)->templates(m_state, job, page, w[1]);
+}
+
+CommandResult BatchRunner::wingCommand(const std::vector<std::string>& w) {
+    Result<Wing> wing = LoadWing(w[1]);
+    if (!wing.ok()) return CommandResult::from(wing.status());
+    // The sections it names must be there now, not when the ribs are drawn.
+    const size_t slash = w[1].find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : w[1].substr(0, slash);
+    const Result<std::vector<WingRib>> ribs = BuildWingRibs(m_state, *wing, folder);
+    if (!ribs.ok()) return CommandResult::from(ribs.status());
+    m_wing = std::make_unique<Wing>(std::move(wing).value());
+    m_wingFolder = folder;
+    return {};
+}
+
+CommandResult BatchRunner::wingRibsCommand(const std::vector<std::string>& w) {
+    const std::string usage = "ribs FILE [dxf|svg] [sheet WIDTH HEIGHT GAP] draws the wing read with wing FILE";
+    if (!m_wing) return fail(usage + "; without one it takes FILE ROOT TIP SECTIONS SKIN");
+    const std::string& file = w[1];
+    bool svg = file.ends_with(".svg") || file.ends_with(".SVG");
+    RibSheet sheet;
+    for (size_t i = 2; i < w.size(); ++i) {
+        if (w[i] == "dxf" || w[i] == "svg") {
+            svg = w[i] == "svg";
+        } else if (w[i] == "sheet" && i + 3 < w.size()) {
+            if (!parseNumber(w[i + 1], sheet.width) || !parseNumber(w[i + 2], sheet.height) ||
+                !parseNumber(w[i + 3], sheet.gap) || !(sheet.width > 0) || !(sheet.height > 0) || sheet.gap < 0)
+                return fail("sheet takes a width and a height greater than 0 and a gap of 0 or more");
+            i += 3;
+        } else {
+            return fail(usage);
+        }
+    }
+    if (const Status s = ExportWing(m_state, *m_wing, m_wingFolder, file, svg, sheet); !s.ok())
+        return fail(s.message());
+    return {};
 }
 
 CommandResult BatchRunner::pngCommand(const std::vector<std::string>& w) {

@@ -20,6 +20,12 @@
 //   png FILE [W H]         the current view drawn offscreen (1200 x 800)
 //   templates FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3] [flap]
 //                          print the wing-rib templates into a PDF file (Letter pages unless given)
+//   wing FILE              read a wing file (JSON); templates FILE and ribs FILE then draw its ribs
+//   wing-save FILE         write the wing read last
+//   templates FILE [letter|a4|a3]
+//                          the wing's templates
+//   ribs FILE [dxf|svg] [sheet WIDTH HEIGHT GAP]
+//                          the wing's ribs for a cutter, nested on sheets when given
 //   ribs FILE ROOT TIP SECTIONS SKIN [in|cm|mm] [dxf|svg] [flap] [notch PERCENT WIDTH DEPTH top|bottom|both [bare]]...
 //                          the ribs as closed outlines for a cutter (DXF, or SVG for a FILE ending in .svg)
 //   report                 the report's lines to the output
@@ -107,6 +113,10 @@ private:
     CommandResult pngCommand(const Words& w);
     CommandResult templatesCommand(const Words& w);
     CommandResult ribsCommand(const Words& w);
+    CommandResult wingCommand(const Words& w);
+    CommandResult wingSaveCommand(const Words& w);
+    CommandResult wingTemplatesCommand(const Words& w);
+    CommandResult wingRibsCommand(const Words& w);
     CommandResult reportCommand(const Words& w);
     CommandResult resultsCommand(const Words& w);
     CommandResult sweepCommand(const Words& w);
@@ -125,6 +135,9 @@ private:
     std::unique_ptr<SharedState> m_before = std::make_unique<SharedState>();
     std::unique_ptr<SharedState> m_trial = std::make_unique<SharedState>();
     PictureSource m_pictures;
+    // The wing that `templates FILE` and `ribs FILE` draw from once `wing` has read one.
+    std::unique_ptr<Wing> m_wing;
+    std::string m_wingFolder;
     int m_jobs = 0;
 };
 

@@ -11,6 +11,7 @@
 
 #include "app/CommandResult.h"
 #include "app/SharedState.h"
+#include "app/Wing.h"
 #include "app/dialogs/TemplatesModel.h"
 #include "base/Status.h"
 
@@ -30,6 +31,9 @@ public:
     // The wing-rib templates printed into a PDF file, written whole or not at all.
     virtual CommandResult templates(SharedState& state, const TemplateJob& job, TemplatePage page,
                                     const std::string& path) = 0;
+    // The templates of a wing's ribs (section files looked for in folder), the same way.
+    virtual CommandResult wingTemplates(SharedState& state, const Wing& wing, const std::string& folder,
+                                        TemplatePage page, const std::string& path) = 0;
 };
 
 // Gives the picture commands on first use, or the reason there are none.

@@ -36,6 +36,13 @@ N at a time (--jobs N, default one per core), each on its own section.
   png FILE [W H]         the current view as a PNG picture (1200 x 800)
   templates FILE ROOT TIP SECTIONS SKIN [in|cm] [letter|a4|a3] [flap]
                          the wing-rib templates as a PDF file (flap: with the analysis flap)
+  wing FILE              read a wing (JSON): sections, stations, washout, sheeting,
+                         spars, stock, holes, jig feet; then:
+  templates FILE [letter|a4|a3]
+                         the wing's templates as a PDF file
+  ribs FILE [dxf|svg] [sheet WIDTH HEIGHT GAP]
+                         the wing's ribs for a cutter, nested on sheets when given
+  wing-save FILE         write the wing read last
   ribs FILE ROOT TIP SECTIONS SKIN [in|cm|mm] [dxf|svg] [flap]
        [notch POS WIDTH DEPTH top|bottom|both [bare]]...
                          every rib as closed outlines for a cutter; a notch's depth is

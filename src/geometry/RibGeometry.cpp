@@ -80,6 +80,14 @@ public:
         size += grow;
         factor = size > 0 ? 5e8 / size : 1;
     }
+    explicit IntScale(const std::vector<const std::vector<Loop>*>& sets) {
+        double size = 0;
+        for (const auto* set : sets)
+            for (const Loop& loop : *set)
+                for (const Point2& q : loop)
+                    if (std::isfinite(q.x) && std::isfinite(q.y)) size = std::max({size, std::abs(q.x), std::abs(q.y)});
+        factor = size > 0 ? 5e8 / size : 1;
+    }
     ClipperLib::Path path(const Loop& loop) const {
         ClipperLib::Path out;
         out.reserve(loop.size());
@@ -236,6 +244,26 @@ Result<Loop> CutNotch(const Loop& loop, const NotchCut& cut) {
     if ((LoopArea(pieces.front()) > 0) != (LoopArea(in) > 0))
         std::reverse(pieces.front().begin(), pieces.front().end());
     return std::move(pieces.front());
+}
+
+std::vector<Loop> CombineLoops(const std::vector<Loop>& a, const std::vector<Loop>& b, LoopOp op, double minArea) {
+    std::vector<Loop> ca, cb;
+    for (const Loop& loop : a)
+        if (Loop c = cleaned(loop); c.size() >= 3) ca.push_back(std::move(c));
+    for (const Loop& loop : b)
+        if (Loop c = cleaned(loop); c.size() >= 3) cb.push_back(std::move(c));
+    const IntScale scale({&ca, &cb});
+    ClipperLib::Clipper clipper;
+    for (const Loop& loop : ca)
+        clipper.AddPath(scale.path(loop), ClipperLib::ptSubject, true);
+    for (const Loop& loop : cb)
+        clipper.AddPath(scale.path(loop), ClipperLib::ptClip, true);
+    const ClipperLib::ClipType type = op == LoopOp::Union          ? ClipperLib::ctUnion
+                                      : op == LoopOp::Intersection ? ClipperLib::ctIntersection
+                                                                   : ClipperLib::ctDifference;
+    ClipperLib::Paths solution;
+    clipper.Execute(type, solution, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    return scale.loops(solution, minArea);
 }
 
 } // namespace ribcraft

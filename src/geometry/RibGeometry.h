@@ -66,4 +66,10 @@ Result<NotchCut> PlaceNotch(const Loop& outline, const SparNotch& notch);
 // in two or remove all of it.
 Result<Loop> CutNotch(const Loop& loop, const NotchCut& cut);
 
+// Boolean operations on sets of closed loops (non-zero filling): the parts
+// of a, of a and b together, or of a outside b. Loops of less than minArea
+// are dropped; a hole of the result is a loop running the other way round.
+enum class LoopOp { Union, Intersection, Difference };
+std::vector<Loop> CombineLoops(const std::vector<Loop>& a, const std::vector<Loop>& b, LoopOp op, double minArea = 0);
+
 } // namespace ribcraft

@@ -165,6 +165,10 @@ std::vector<double> SectionShape::stations(double chord, double tolerance) const
 }
 
 Loop SectionShape::outline(double chord, double tolerance, SectionFlap flap) const {
+    return draw(chord, tolerance, flap).outline;
+}
+
+SectionShape::Drawn SectionShape::draw(double chord, double tolerance, SectionFlap flap) const {
     const std::vector<double> u = stations(chord, tolerance);
     const int h = static_cast<int>(u.size()) - 1;
     airfoil::Outline o;
@@ -178,15 +182,20 @@ Loop SectionShape::outline(double chord, double tolerance, SectionFlap flap) con
     }
     if (airfoil::FlapIsActive(flap.angle, flap.hinge))
         airfoil::ApplyFlap(o, flap.angle, flap.hinge, airfoil::MeanLineAt(o, flap.hinge));
-    Loop loop;
+    Drawn d;
+    Loop& loop = d.outline;
     loop.reserve(o.x.size());
     for (size_t i = 0; i < o.x.size(); ++i)
         loop.push_back({chord * o.x[i], chord * o.y[i]});
+    for (int k = 0; k <= h; ++k) {
+        const size_t up = static_cast<size_t>(h + k), lo = static_cast<size_t>(h - k);
+        d.mean.push_back({chord * (o.x[up] + o.x[lo]) / 2, chord * (o.y[up] + o.y[lo]) / 2});
+    }
     // A closed trailing edge is one point.
     if (loop.size() > 1 &&
         std::hypot(loop.back().x - loop.front().x, loop.back().y - loop.front().y) <= 1e-12 * std::max(chord, 1e-300))
         loop.pop_back();
-    return loop;
+    return d;
 }
 
 } // namespace ribcraft

@@ -61,6 +61,15 @@ public:
     // curves lies within tolerance (in the chord's unit) of the outline.
     Loop outline(double chord, double tolerance, SectionFlap flap = {}) const;
 
+    // The outline and the mean line with it: the midpoints of the two
+    // surfaces' points at each station, from the leading edge to the trailing
+    // edge (turned with the flap's tail when there is one).
+    struct Drawn {
+        Loop outline;
+        std::vector<Point2> mean;
+    };
+    Drawn draw(double chord, double tolerance, SectionFlap flap = {}) const;
+
     // The stations (as u = sqrt(s)) the outline of that chord and tolerance
     // is drawn at, both surfaces alike.
     std::vector<double> stations(double chord, double tolerance) const;

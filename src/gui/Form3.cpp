@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gui/Form3.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -64,6 +66,16 @@ Form3::Form3(SharedState& state, QWidget* parent, QPrinter* printer, const Templ
     unitRow->addWidget(m_centimetres);
     connect(m_centimetres, &QRadioButton::toggled, this, [this](bool on) { m_model->setCentimetres(on); });
 
+    auto* wingRow = new QHBoxLayout;
+    auto* openWingButton = new QPushButton("Open Wing…", this);
+    openWingButton->setObjectName("cmdOpenWing");
+    openWingButton->setAutoDefault(false);
+    connect(openWingButton, &QPushButton::clicked, this, [this] { openWing(); });
+    m_wingNote = new QLabel(this);
+    m_wingNote->setObjectName("lblWing");
+    wingRow->addWidget(openWingButton);
+    wingRow->addWidget(m_wingNote, 1);
+
     auto* buttons = new QHBoxLayout;
     const std::pair<const char*, const char*> names[] = {
         {"SSCommand1", "OK"}, {"Command1", "Cancel"}, {"Command2", "Help ?"}};
@@ -82,6 +94,7 @@ Form3::Form3(SharedState& state, QWidget* parent, QPrinter* printer, const Templ
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dimensions);
     layout->addWidget(units);
+    layout->addLayout(wingRow);
     layout->addLayout(buttons);
     showModel();
     adjustSize();
@@ -121,7 +134,7 @@ CommandResult Form3::printToPdf(const QString& path) {
     const Status saved = SavePdf(
         path.toStdString(),
         [&](PdfSurface& surface) {
-            result = PrintTemplates(surface, m_state, m_model->job());
+            result = print(surface);
             return result.status();
         },
         QPageSize::Letter, 600, TemplateMarginMm);
@@ -138,7 +151,34 @@ CommandResult Form3::printToPrinter(QPrinter& printer) {
                            std::max(now.right(), TemplateMarginMm), std::max(now.bottom(), TemplateMarginMm));
     if (wanted != now) printer.setPageMargins(wanted, QPageLayout::Millimeter);
     PrinterSurface surface(printer);
-    return PrintTemplates(surface, m_state, m_model->job());
+    return print(surface);
+}
+
+CommandResult Form3::print(Surface& target) {
+    if (m_wing) return PrintWingTemplates(target, m_state, *m_wing, m_wingFolder);
+    return PrintTemplates(target, m_state, m_model->job());
+}
+
+void Form3::openWing() {
+    QString path = m_wingPath;
+    if (path.isEmpty())
+        path = QFileDialog::getOpenFileName(this, "Open Wing File", QString(), "Wing File (*.json);;All Files (*)");
+    if (path.isEmpty()) return;
+    Result<Wing> wing = LoadWing(path.toStdString());
+    if (!wing.ok()) {
+        m_lastResult = CommandResult::from(wing.status());
+        if (m_showMessages) QMessageBox::warning(this, windowTitle(), QString::fromStdString(wing.status().message()));
+        return;
+    }
+    const std::string file = path.toStdString();
+    const size_t slash = file.find_last_of('/');
+    m_wingFolder = slash == std::string::npos ? "" : file.substr(0, slash);
+    m_wing = std::make_unique<Wing>(std::move(wing).value());
+    m_lastResult = {};
+    // The boxes describe a plain taper; an opened wing is printed as it is.
+    for (QWidget* box : std::initializer_list<QWidget*>{m_root, m_tip, m_skin, m_sections, m_inches, m_centimetres})
+        box->setEnabled(false);
+    m_wingNote->setText(QString("Printing the wing %1").arg(QFileInfo(path).fileName()));
 }
 
 void Form3::preview() {
@@ -155,7 +195,12 @@ void Form3::ok() {
         m_lastResult = printToPdf(m_pdfPath);
     } else {
         // Refuse a job that cannot be printed before showing an empty preview.
-        m_lastResult = CheckTemplateJob(m_state, m_model->job());
+        if (m_wing) {
+            const Result<std::vector<WingRib>> ribs = BuildWingRibs(m_state, *m_wing, m_wingFolder);
+            m_lastResult = ribs.ok() ? CommandResult{} : CommandResult::from(ribs.status());
+        } else {
+            m_lastResult = CheckTemplateJob(m_state, m_model->job());
+        }
         if (m_lastResult.ok()) preview();
     }
     if (!m_lastResult.ok()) {

@@ -22,9 +22,11 @@
 
 #include "app/CommandResult.h"
 #include "app/SharedState.h"
+#include "app/Wing.h"
 #include "app/dialogs/TemplatesModel.h"
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPrinter;
 class QRadioButton;
@@ -32,6 +34,7 @@ class QRadioButton;
 namespace ribcraft {
 
 class SpinButton;
+class Surface;
 
 class Form3 : public QDialog {
     Q_OBJECT
@@ -52,8 +55,15 @@ public:
     // shows the message (unless messages are off, as in tests).
     const CommandResult& lastResult() const { return m_lastResult; }
     void setShowMessages(bool show) { m_showMessages = show; }
+    // When set, Open Wing… reads this wing file instead of asking for one.
+    void setWingPath(const QString& path) { m_wingPath = path; }
+    // The wing whose templates OK prints (none: the straight taper of the boxes).
+    const Wing* wing() const { return m_wing.get(); }
 
 private:
+    void openWing();
+    // What OK prints: the opened wing's ribs, or the job of the boxes.
+    CommandResult print(Surface& target);
     void ok();
     CommandResult printToPdf(const QString& path);
     CommandResult printToPrinter(QPrinter& printer);
@@ -75,6 +85,10 @@ private:
     QString m_pdfPath;
     CommandResult m_lastResult;
     bool m_showMessages = true;
+    std::unique_ptr<Wing> m_wing;
+    std::string m_wingFolder;
+    QString m_wingPath;
+    QLabel* m_wingNote = nullptr;
 };
 
 } // namespace ribcraft

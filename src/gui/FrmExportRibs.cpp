@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -46,6 +47,18 @@ FrmExportRibs::FrmExportRibs(const SharedState& state, QWidget* parent, const Ri
     layout->addWidget(buildWing());
     layout->addWidget(buildChoices());
     layout->addWidget(buildNotches());
+    auto* wingRow = new QHBoxLayout;
+    auto* open = new QPushButton("Open Wing…", this);
+    open->setObjectName("cmdOpenWing");
+    auto* save = new QPushButton("Save Wing…", this);
+    save->setObjectName("cmdSaveWing");
+    open->setAutoDefault(false), save->setAutoDefault(false);
+    connect(open, &QPushButton::clicked, this, [this] { openWing(); });
+    connect(save, &QPushButton::clicked, this, [this] { saveWing(); });
+    wingRow->addWidget(open);
+    wingRow->addWidget(save);
+    wingRow->addStretch();
+    layout->addLayout(wingRow);
     layout->addLayout(CommandRow(
         this, [this] { ok(); }, [this] { reject(); }, [this] { ShowHelp(this, HelpContext, HelpExportRibs); }));
     adjustSize();
@@ -159,6 +172,57 @@ void FrmExportRibs::readWidgets() {
     }
 }
 
+void FrmExportRibs::showModel() {
+    const RibExportModel& m = *m_model;
+    m_root->setText(q(m.rootText));
+    m_tip->setText(q(m.tipText));
+    m_skin->setText(q(m.skinText));
+    m_ribs->setText(q(m.ribsText()));
+    m_tip->setEnabled(m.tipEnabled());
+    m_units[m.unit == RibUnit::Centimetres ? 1 : m.unit == RibUnit::Millimetres ? 2 : 0]->setChecked(true);
+    for (size_t k = 0; k < m_notches.size(); ++k) {
+        const RibExportModel::NotchRow& row = m.notches[k];
+        NotchWidgets& w = m_notches[k];
+        w.on->setChecked(row.enabled);
+        w.position->setText(q(row.positionText));
+        w.width->setText(q(row.widthText));
+        w.depth->setText(q(row.depthText));
+        w.side->setCurrentIndex(row.side);
+    }
+}
+
+void FrmExportRibs::openWing() {
+    QString path = m_wingPath;
+    if (path.isEmpty())
+        path = QFileDialog::getOpenFileName(this, "Open Wing File", QString(), "Wing File (*.json);;All Files (*)");
+    if (path.isEmpty()) return;
+    const Result<Wing> wing = LoadWing(path.toStdString());
+    m_lastStatus = wing.status();
+    if (!wing.ok()) {
+        if (m_showMessages) QMessageBox::warning(this, windowTitle(), q(wing.status().message()));
+        return;
+    }
+    const std::string file = path.toStdString();
+    const size_t slash = file.find_last_of('/');
+    m_model->openWing(*wing, slash == std::string::npos ? "" : file.substr(0, slash));
+    showModel();
+}
+
+void FrmExportRibs::saveWing() {
+    readWidgets();
+    const Result<Wing> wing = m_model->wingFromValues();
+    m_lastStatus = wing.status();
+    if (wing.ok()) {
+        QString path = m_wingPath;
+        if (path.isEmpty())
+            path = QFileDialog::getSaveFileName(this, "Save Wing File", "wing.json", "Wing File (*.json)");
+        if (path.isEmpty()) return;
+        if (!path.contains('.')) path += ".json";
+        m_lastStatus = SaveWing(*wing, path.toStdString());
+    }
+    if (!m_lastStatus.ok() && m_showMessages) QMessageBox::warning(this, windowTitle(), q(m_lastStatus.message()));
+}
+
 void FrmExportRibs::ok() {
     readWidgets();
     Result<RibJob> job = m_model->job();
@@ -172,7 +236,14 @@ void FrmExportRibs::ok() {
             path = q(m_model->withExtension(path.toStdString()));
         }
         const WaitCursor wait;
-        m_lastStatus = ExportRibs(m_state, *job, path.toStdString());
+        if (m_model->hasWing()) {
+            // An opened wing: its ribs with the values the boxes now hold.
+            const Result<Wing> wing = m_model->wingFromValues();
+            m_lastStatus = wing.ok() ? ExportWing(m_state, *wing, m_model->wingFolder(), path.toStdString(), job->Svg)
+                                     : wing.status();
+        } else {
+            m_lastStatus = ExportRibs(m_state, *job, path.toStdString());
+        }
     }
     if (!m_lastStatus.ok()) {
         if (m_showMessages) QMessageBox::warning(this, windowTitle(), q(m_lastStatus.message()));

@@ -40,6 +40,8 @@ public:
     const RibExportModel& model() const { return *m_model; }
     // When set, OK writes to this path instead of asking for a file name.
     void setOutputPath(const QString& path) { m_outputPath = path; }
+    // When set, Open Wing… and Save Wing… use this path instead of asking for one.
+    void setWingPath(const QString& path) { m_wingPath = path; }
     // The outcome of the last OK; failures show a message unless messages are off.
     const Status& lastStatus() const { return m_lastStatus; }
     void setShowMessages(bool show) { m_showMessages = show; }
@@ -56,7 +58,10 @@ private:
     QWidget* buildChoices();
     QWidget* buildNotches();
     void readWidgets();
+    void showModel();
     void ok();
+    void openWing();
+    void saveWing();
 
     const SharedState& m_state;
     std::unique_ptr<RibExportModel> m_model;
@@ -68,6 +73,7 @@ private:
     QRadioButton* m_svg = nullptr;
     std::array<NotchWidgets, RibExportModel::NotchRows> m_notches;
     QString m_outputPath;
+    QString m_wingPath;
     Status m_lastStatus;
     bool m_showMessages = true;
 };

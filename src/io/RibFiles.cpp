@@ -129,8 +129,10 @@ std::string RibDxfText(const RibDrawing& d) {
         const char* name;
         int colour;
     };
-    // Colours: outline white/black (7), inset red (1), labels blue (5), engraving green (3).
-    const Layer layers[] = {{"0", 7}, {"outline", 7}, {"inset", 1}, {"labels", 5}, {"engrave", 3}};
+    // Colours: outline white/black (7), inset and cut red (1), labels blue (5), engraving green (3),
+    // sheets grey (8).
+    const Layer layers[] = {{"0", 7},      {"outline", 7}, {"inset", 1}, {"cut", 1},
+                            {"labels", 5}, {"engrave", 3}, {"sheets", 8}};
     DxfText dxf;
     dxf(999, std::string("Wing ribs, drawing units: ") + RibUnitName(d.unit));
     dxf(0, "SECTION")(2, "HEADER");
@@ -210,13 +212,26 @@ std::string RibDxfText(const RibDrawing& d) {
     auto text = [&](const RibDrawing::Label& label, const char* layer) {
         dxf(0, "TEXT")(5, hex(next++))(330, hex(handle::ModelRecord))(100, "AcDbEntity")(8, layer);
         dxf(100, "AcDbText")(10, label.x)(20, label.y)(30, 0.0)(40, label.height)(1, printable(label.text));
+        if (label.centred) dxf(72, 4)(11, label.x)(21, label.y)(31, 0.0); // middle of the text at the point
         dxf(100, "AcDbText");
     };
+    auto line = [&](const std::vector<Point2>& points, const char* layer) {
+        dxf(0, "LWPOLYLINE")(5, hex(next++))(330, hex(handle::ModelRecord))(100, "AcDbEntity")(8, layer);
+        dxf(100, "AcDbPolyline")(90, static_cast<int>(points.size()))(70, 0);
+        for (const Point2& p : points)
+            dxf(10, p.x)(20, p.y);
+    };
+    for (const Loop& sheet : d.sheets)
+        dxfPolyline(dxf, sheet, "sheets", next);
     for (const RibDrawing::Rib& rib : d.ribs) {
         for (const Loop& loop : rib.outline)
             dxfPolyline(dxf, loop, "outline", next);
         for (const Loop& loop : rib.inset)
             dxfPolyline(dxf, loop, "inset", next);
+        for (const Loop& loop : rib.cut)
+            dxfPolyline(dxf, loop, "cut", next);
+        for (const auto& points : rib.lines)
+            line(points, "engrave");
         if (!rib.label.text.empty()) text(rib.label, "labels");
         for (const RibDrawing::Label& mark : rib.engraved)
             text(mark, "engrave");
@@ -250,22 +265,56 @@ std::string RibSvgText(const RibDrawing& d) {
             svg += std::string("fill=\"none\" stroke=\"") + colour + "\" stroke-width=\"" + number(stroke) +
                    "\" stroke-linejoin=\"round\">\n";
     };
-    layer("outline", "#000000", false);
-    for (const RibDrawing::Rib& rib : d.ribs)
-        for (const Loop& loop : rib.outline)
-            svgPath(svg, loop, d.height);
-    svg += "  </g>\n";
-    layer("inset", "#ff0000", false);
-    for (const RibDrawing::Rib& rib : d.ribs)
-        for (const Loop& loop : rib.inset)
-            svgPath(svg, loop, d.height);
-    svg += "  </g>\n";
-    layer("labels", "#0000ff", true);
-    for (const RibDrawing::Rib& rib : d.ribs) {
-        // font-size is the em height; capitals are about 0.7 of it.
-        svg += "    <text x=\"" + number(rib.label.x) + "\" y=\"" + number(d.height - rib.label.y) + "\" font-size=\"" +
-               number(rib.label.height / 0.7) + "\">" + xmlEscaped(rib.label.text) + "</text>\n";
+    auto paths = [&](const char* name, const char* colour, auto member) {
+        bool any = false;
+        for (const RibDrawing::Rib& rib : d.ribs)
+            any = any || !(rib.*member).empty();
+        if (!any) return;
+        layer(name, colour, false);
+        for (const RibDrawing::Rib& rib : d.ribs)
+            for (const Loop& loop : rib.*member)
+                svgPath(svg, loop, d.height);
+        svg += "  </g>\n";
+    };
+    if (!d.sheets.empty()) {
+        layer("sheets", "#808080", false);
+        for (const Loop& sheet : d.sheets)
+            svgPath(svg, sheet, d.height);
+        svg += "  </g>\n";
     }
+    paths("outline", "#000000", &RibDrawing::Rib::outline);
+    paths("inset", "#ff0000", &RibDrawing::Rib::inset);
+    paths("cut", "#ff0000", &RibDrawing::Rib::cut);
+    auto text = [&](const RibDrawing::Label& label) {
+        // font-size is the em height; capitals are about 0.7 of it.
+        svg += "    <text x=\"" + number(label.x) + "\" y=\"" + number(d.height - label.y) + "\" font-size=\"" +
+               number(label.height / 0.7) + "\"" +
+               (label.centred ? " text-anchor=\"middle\" dominant-baseline=\"central\"" : "") + ">" +
+               xmlEscaped(label.text) + "</text>\n";
+    };
+    bool engraves = false;
+    for (const RibDrawing::Rib& rib : d.ribs)
+        engraves = engraves || !rib.lines.empty() || !rib.engraved.empty();
+    if (engraves) {
+        layer("engrave", "#0000ff", false);
+        for (const RibDrawing::Rib& rib : d.ribs)
+            for (const auto& points : rib.lines) {
+                if (points.size() < 2) continue;
+                svg += "    <path d=\"M";
+                for (size_t i = 0; i < points.size(); ++i)
+                    svg += (i ? " L " : " ") + number(points[i].x) + " " + number(d.height - points[i].y);
+                svg += "\"/>\n";
+            }
+        svg += "  </g>\n";
+        layer("engrave-text", "#0000ff", true);
+        for (const RibDrawing::Rib& rib : d.ribs)
+            for (const RibDrawing::Label& label : rib.engraved)
+                text(label);
+        svg += "  </g>\n";
+    }
+    layer("labels", "#0000ff", true);
+    for (const RibDrawing::Rib& rib : d.ribs)
+        if (!rib.label.text.empty()) text(rib.label);
     svg += "  </g>\n</svg>\n";
     return svg;
 }

@@ -2,9 +2,11 @@
 #pragma once
 // Files of wing ribs for laser and CNC cutters: every rib as closed outlines
 // in true units, in DXF (release 2000, whose $INSUNITS tells a reader the
-// unit; layers "outline", "inset", "labels" and "engrave", closed light-weight
-// polylines, text entities) or SVG (width and height in real units, so one
-// drawing unit is one inch, centimetre or millimetre on the cutter).
+// unit; layers "outline", "inset", "cut", "engrave", "labels" and "sheets",
+// closed light-weight polylines, text entities) or SVG (width and height in
+// real units, so one drawing unit is one inch, centimetre or millimetre on the
+// cutter; laser software's usual colours: cut red, engrave blue, the rest
+// black or grey). Layers with nothing on them are left out of the SVG.
 
 #include <string>
 #include <vector>
@@ -21,15 +23,20 @@ enum class RibUnit { Inches, Centimetres, Millimetres };
 struct RibDrawing {
     struct Label {
         std::string text;
-        double x = 0, y = 0; // left end of the base line
-        double height = 0;   // of the capital letters
+        double x = 0, y = 0;  // left end of the base line (its middle when centred)
+        double height = 0;    // of the capital letters
+        bool centred = false; // (x, y) is the middle of the text
     };
     struct Rib {
-        std::vector<Loop> outline;   // the cut outline (one loop)
-        std::vector<Loop> inset;     // the inner outline a skin inside (none without skin)
-        Label label;                 // beside the part
-        std::vector<Label> engraved; // inside the part: its number, to be engraved
+        std::vector<Loop> outline;              // the section's outline (one loop)
+        std::vector<Loop> inset;                // the inner outline a skin inside (none without skin)
+        std::vector<Loop> cut;                  // a wing's rib: the part and its holes, what the cutter follows
+        std::vector<std::vector<Point2>> lines; // lines to engrave (chord line, datum, where feet come off)
+        Label label;                            // beside the part
+        std::vector<Label> engraved;            // inside the part: its number, to be engraved
     };
+    // Sheets of material the ribs are nested on (drawn, not cut).
+    std::vector<Loop> sheets;
     RibUnit unit = RibUnit::Inches;
     double width = 0, height = 0;
     std::vector<Rib> ribs;

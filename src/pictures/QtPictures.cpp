@@ -34,6 +34,13 @@ public:
         return guarded([&] { return printTemplates(state, job, page, path); });
     }
 
+    CommandResult wingTemplates(SharedState& state, const Wing& wing, const std::string& folder, TemplatePage page,
+                                const std::string& path) override {
+        return guarded([&] {
+            return printPdf(page, path, [&](PdfSurface& pdf) { return PrintWingTemplates(pdf, state, wing, folder); });
+        });
+    }
+
 private:
     // No exception leaves the plugin: the program may link another copy of the C++ runtime.
     template <typename F> static CommandResult guarded(F&& f) noexcept {
@@ -57,6 +64,11 @@ private:
 
     CommandResult printTemplates(SharedState& state, const TemplateJob& job, TemplatePage page,
                                  const std::string& path) {
+        return printPdf(page, path, [&](PdfSurface& pdf) { return PrintTemplates(pdf, state, job); });
+    }
+
+    CommandResult printPdf(TemplatePage page, const std::string& path,
+                           const std::function<CommandResult(PdfSurface&)>& print) {
         if (!QGuiApplication::instance())
             return CommandResult::failure(ErrorKind::NotAvailable, "pictures need a GUI application object");
         const QPageSize::PageSizeId size = page == TemplatePage::A4   ? QPageSize::A4
@@ -67,7 +79,7 @@ private:
         const Status saved = SavePdf(
             path,
             [&](PdfSurface& pdf) {
-                printed = PrintTemplates(pdf, state, job);
+                printed = print(pdf);
                 return printed.ok() ? Status::Ok() : Status::Error(ErrorKind::InvalidInput, printed.message());
             },
             size, 600, TemplateMarginMm);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/RibSection.h"
+#include "app/Wing.h"
 #include "app/dialogs/DialogText.h"
 #include "io/NumberFormat.h"
 #include "plot/GraphFrame.h"
@@ -28,6 +29,16 @@ struct Placement {
 
 // The pages that hold each section's strips: pageOf[section - 1][strip].
 using StripPages = std::vector<std::vector<int>>;
+
+// One template ready to print: what is drawn solid (the line to cut along),
+// dashed (the section's outline under the sheeting) and as thin lines (chord
+// line, datum, foot marks), and its label around the number of the sheet.
+struct Printed {
+    std::vector<Loop> solid, dashed;
+    std::vector<std::vector<Point2>> lines;
+    std::string labelBefore, labelAfter; // label = before + page number + after
+    std::string label(int page) const { return labelBefore + std::to_string(page) + labelAfter; }
+};
 
 // The page metrics the layout needs, in the job's unit.
 struct PageMetrics {
@@ -81,11 +92,17 @@ struct Extent {
     double width() const { return ymax - ymin; }
 };
 
-Extent extentOf(const Loop& loop) {
+Extent extentOf(const Printed& p) {
     Extent e;
-    for (const Point2& p : loop)
-        e.xmin = std::min(e.xmin, p.x), e.xmax = std::max(e.xmax, p.x), e.ymin = std::min(e.ymin, p.y),
-        e.ymax = std::max(e.ymax, p.y);
+    for (const auto* set : {&p.solid, &p.dashed})
+        for (const Loop& loop : *set)
+            for (const Point2& q : loop)
+                e.xmin = std::min(e.xmin, q.x), e.xmax = std::max(e.xmax, q.x), e.ymin = std::min(e.ymin, q.y),
+                e.ymax = std::max(e.ymax, q.y);
+    for (const auto& line : p.lines)
+        for (const Point2& q : line)
+            e.xmin = std::min(e.xmin, q.x), e.xmax = std::max(e.xmax, q.x), e.ymin = std::min(e.ymin, q.y),
+            e.ymax = std::max(e.ymax, q.y);
     return e;
 }
 
@@ -99,10 +116,10 @@ double bandWidth(const Extent& e, const PageMetrics& m) {
 // every section whose chord reaches into it; a template that would run into
 // the calibration band starts the next page. Stops as soon as the job needs
 // more than MaxTemplatePages pages.
-std::vector<Placement> layOut(const std::vector<Extent>& ribs, const TemplateJob& job, const PageMetrics& m,
-                              int sections) {
+std::vector<Placement> layOut(const std::vector<Extent>& ribs, bool centimetres, const PageMetrics& m) {
     std::vector<Placement> out;
-    const double rowWidth = m.width - CalibrationBand(job.Centimetres);
+    const int sections = static_cast<int>(ribs.size());
+    const double rowWidth = m.width - CalibrationBand(centimetres);
     int strips = 0;
     for (const Extent& e : ribs)
         strips = std::max(strips, m.strips(e.length()));
@@ -118,7 +135,7 @@ std::vector<Placement> layOut(const std::vector<Extent>& ribs, const TemplateJob
                 y = 0;
                 pageStarted = true;
             }
-            out.push_back({page, p, s, TemplateChord(job.RootChord, job.TipChord, sections, s), y});
+            out.push_back({page, p, s, e.length(), y});
             y += e.width() + m.gap;
         }
     }
@@ -195,9 +212,9 @@ void drawJoinMarks(Surface& target, const Placement& t, const PageMetrics& m, do
 }
 
 // Draws one template of the layout.
-void drawTemplate(Surface& target, const SharedState& state, const RibOutlines& rib, const TemplateJob& job,
-                  const Placement& t, const PageMetrics& m, int sections, const StripPages& pages) {
-    const Extent e = extentOf(rib.outline);
+void drawTemplate(Surface& target, const Printed& rib, const Placement& t, const PageMetrics& m,
+                  const StripPages& pages) {
+    const Extent e = extentOf(rib);
     const int strips = m.strips(e.length());
     // Across: right of the band left for the label. Down: the leading edge at
     // the top of the first strip, each strip a step further along the chord.
@@ -206,31 +223,91 @@ void drawTemplate(Surface& target, const SharedState& state, const RibOutlines& 
 
     target.SetDrawStyle(DrawSolid);
     target.SetDrawWidth(1);
-    const std::string label = TemplateLabel(state.SectionName, t.section, t.chord, job.Centimetres,
-                                            TemplateSpan(sections, t.section), t.page + 1) +
-                              (job.IncludeFlap ? FlapNote(state) : std::string());
+    const std::string label = rib.label(t.page + 1);
     PrintRotated(target, label, t.left + m.textHeight, 0, LabelSize, LabelAngle);
 
-    auto draw = [&](const Loop& loop, int style) {
+    auto draw = [&](const std::vector<Point2>& points, bool closed, int style) {
         std::vector<Point2> page;
-        for (size_t i = 0; i <= loop.size(); ++i) {
-            const Point2& p = loop[i % loop.size()];
+        for (size_t i = 0; i < points.size() + (closed ? 1 : 0); ++i) {
+            const Point2& p = points[i % points.size()];
             page.push_back({t.left + p.y + shift, p.x + along});
         }
         drawClipped(target, page, style, m);
     };
-    draw(rib.outline, DrawSolid);
-    for (const Loop& loop : rib.inset)
-        draw(loop, DrawDash);
+    for (const Loop& loop : rib.solid)
+        if (!loop.empty()) draw(loop, true, DrawSolid);
+    for (const Loop& loop : rib.dashed)
+        if (!loop.empty()) draw(loop, true, DrawDash);
+    for (const auto& line : rib.lines)
+        if (line.size() >= 2) draw(line, false, DrawDot);
     if (strips > 1) drawJoinMarks(target, t, m, e.width(), label, pages, strips);
 }
 
 // The scale of the job's unit; every page starts with an empty label, as the
 // label font is first selected on the page, and carries the calibration bar.
-void startPage(Surface& target, const TemplateJob& job) {
-    target.SetScaleMode(job.Centimetres ? ScaleCentimetres : ScaleInches);
+void startPage(Surface& target, bool centimetres) {
+    target.SetScaleMode(centimetres ? ScaleCentimetres : ScaleInches);
     PrintRotated(target, "", 0, 0, LabelSize, LabelAngle);
-    DrawCalibrationBar(target, job.Centimetres, target.ScaleWidth());
+    DrawCalibrationBar(target, centimetres, target.ScaleWidth());
+}
+
+// The page metrics of the target in the unit, or why there is no page.
+Result<PageMetrics> metricsOf(Surface& target, bool centimetres) {
+    target.SetScaleMode(centimetres ? ScaleCentimetres : ScaleInches);
+    PageMetrics m;
+    m.width = target.ScaleWidth();
+    m.height = target.ScaleHeight();
+    m.textHeight = target.TextHeight("c");
+    m.gap = centimetres ? 1 : 0.25;
+    m.overlap = centimetres ? 1.5 : 0.5;
+    m.arm = centimetres ? 0.4 : 0.15;
+    const bool hasArea = target.DeviceWidth() > 0 && target.DeviceHeight() > 0;
+    if (!(hasArea && m.width > 0 && m.height > 2 * m.overlap && std::isfinite(m.width) && std::isfinite(m.height)))
+        return Status::Error(ErrorKind::InvalidInput, "The printer has no printable area: nothing was printed.");
+    return m;
+}
+
+// Prints the prepared templates: checks that every one fits across the row
+// and that the pages stay within MaxTemplatePages, then draws page by page.
+CommandResult printAll(Surface& target, const std::vector<Printed>& items, bool centimetres, const PageMetrics& m,
+                       const std::vector<double>& chords) {
+    std::vector<Extent> extents;
+    const double rowWidth = m.width - CalibrationBand(centimetres);
+    for (size_t i = 0; i < items.size(); ++i) {
+        extents.push_back(extentOf(items[i]));
+        if (bandWidth(extents.back(), m) > rowWidth)
+            return CommandResult::failure("Airfoil #" + std::to_string(i + 1) +
+                                          " (chord = " + FormatNumber(chords[i], "###0.00") + unitText(centimetres) +
+                                          ") is thicker than the page is wide: nothing was printed.");
+        if (m.strips(extents.back().length()) > MaxTemplatePages)
+            return CommandResult::failure("The root chord needs more than " + std::to_string(MaxTemplatePages) +
+                                          " pages: nothing was printed.");
+    }
+    const std::vector<Placement> layout = layOut(extents, centimetres, m);
+    size_t wanted = 0;
+    for (const Extent& e : extents)
+        wanted += static_cast<size_t>(m.strips(e.length()));
+    if (layout.size() < wanted)
+        return CommandResult::failure("The templates need more than " + std::to_string(MaxTemplatePages) +
+                                      " pages: nothing was printed.");
+    StripPages pages(items.size());
+    for (const Placement& t : layout) {
+        std::vector<int>& p = pages[static_cast<size_t>(t.section - 1)];
+        p.resize(std::max(p.size(), static_cast<size_t>(t.strip) + 1), 0);
+        p[static_cast<size_t>(t.strip)] = t.page;
+    }
+    int page = 0;
+    startPage(target, centimetres);
+    for (const Placement& t : layout) {
+        if (t.page != page) {
+            target.NewPage();
+            startPage(target, centimetres);
+            page = t.page;
+        }
+        drawTemplate(target, items[static_cast<size_t>(t.section - 1)], t, m, pages);
+    }
+    target.EndDoc();
+    return {};
 }
 
 } // namespace
@@ -321,69 +398,77 @@ CommandResult PrintTemplates(Surface& target, const SharedState& state, const Te
     if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
     if (CommandResult checked = checkValues(state, job); !checked.ok()) return checked;
     const int sections = RoundHalfEven(job.Sections);
-
-    target.SetScaleMode(job.Centimetres ? ScaleCentimetres : ScaleInches);
-    PageMetrics m;
-    m.width = target.ScaleWidth();
-    m.height = target.ScaleHeight();
-    m.textHeight = target.TextHeight("c");
-    m.gap = job.Centimetres ? 1 : 0.25;
-    m.overlap = job.Centimetres ? 1.5 : 0.5;
-    m.arm = job.Centimetres ? 0.4 : 0.15;
-    const bool hasArea = target.DeviceWidth() > 0 && target.DeviceHeight() > 0;
-    if (!(hasArea && m.width > 0 && m.height > 2 * m.overlap && std::isfinite(m.width) && std::isfinite(m.height)))
-        return CommandResult::failure("The printer has no printable area: nothing was printed.");
+    const Result<PageMetrics> m = metricsOf(target, job.Centimetres);
+    if (!m.ok()) return CommandResult::from(m.status());
 
     // The longest chord decides the strips (a tip longer than the root is printed whole too).
     const double longest = sections > 1 ? std::max(job.RootChord, job.TipChord) : job.RootChord;
-    if (m.strips(longest) > MaxTemplatePages)
+    if (m->strips(longest) > MaxTemplatePages)
         return CommandResult::failure("The root chord needs more than " + std::to_string(MaxTemplatePages) +
                                       " pages: nothing was printed.");
     if (sections > MaxTemplatePages * 100)
         return CommandResult::failure("The templates need more than " + std::to_string(MaxTemplatePages) +
                                       " pages: nothing was printed.");
     if (CommandResult checked = CheckTemplateJob(state, job); !checked.ok()) return checked;
-    std::vector<RibOutlines> ribs;
-    std::vector<Extent> extents;
-    const double rowWidth = m.width - CalibrationBand(job.Centimetres);
+    std::vector<Printed> items;
+    std::vector<double> chords;
     for (int s = 1; s <= sections; ++s) {
         const double chord = TemplateChord(job.RootChord, job.TipChord, sections, s);
         Result<RibOutlines> rib = TemplateRib(state, chord, job.SkinThickness, job.IncludeFlap, job.Centimetres);
         if (!rib.ok())
             return CommandResult::failure(rib.status().kind(), rib.status().message() + " Nothing was printed.");
-        extents.push_back(extentOf(rib->outline));
-        if (bandWidth(extents.back(), m) > rowWidth)
-            return CommandResult::failure("Airfoil #" + std::to_string(s) +
-                                          " (chord = " + FormatNumber(chord, "###0.00") + unitText(job.Centimetres) +
-                                          ") is thicker than the page is wide: nothing was printed.");
-        ribs.push_back(std::move(rib).value());
+        Printed p;
+        p.solid = {rib->outline};
+        p.dashed = rib->inset;
+        const std::string full =
+            TemplateLabel(state.SectionName, s, chord, job.Centimetres, TemplateSpan(sections, s), 0);
+        p.labelBefore = full.substr(0, full.size() - 1); // the label ends in the page number 0
+        p.labelAfter = job.IncludeFlap ? FlapNote(state) : std::string();
+        items.push_back(std::move(p));
+        chords.push_back(chord);
     }
-    const std::vector<Placement> layout = layOut(extents, job, m, sections);
-    size_t wanted = 0;
-    for (const Extent& e : extents)
-        wanted += static_cast<size_t>(m.strips(e.length()));
-    if (layout.size() < wanted)
+    return printAll(target, items, job.Centimetres, *m, chords);
+}
+
+CommandResult PrintWingTemplates(Surface& target, const SharedState& state, const Wing& wing,
+                                 const std::string& folder) {
+    if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
+    const Result<std::vector<WingRib>> ribs = BuildWingRibs(state, wing, folder);
+    if (!ribs.ok())
+        return CommandResult::failure(ribs.status().kind(), ribs.status().message() + " Nothing was printed.");
+    // Inches stay inches; centimetres and millimetres print on the centimetre scale.
+    const bool centimetres = wing.unit != RibUnit::Inches;
+    const double k = wing.unit == RibUnit::Millimetres ? 0.1 : 1;
+    const Result<PageMetrics> m = metricsOf(target, centimetres);
+    if (!m.ok()) return CommandResult::from(m.status());
+    if (ribs->size() > static_cast<size_t>(MaxTemplatePages) * 100)
         return CommandResult::failure("The templates need more than " + std::to_string(MaxTemplatePages) +
                                       " pages: nothing was printed.");
-    StripPages pages(static_cast<size_t>(sections));
-    for (const Placement& t : layout) {
-        std::vector<int>& p = pages[static_cast<size_t>(t.section - 1)];
-        p.resize(std::max(p.size(), static_cast<size_t>(t.strip) + 1), 0);
-        p[static_cast<size_t>(t.strip)] = t.page;
+    auto scaled = [k](std::vector<Point2> points) {
+        for (Point2& p : points)
+            p.x *= k, p.y *= k;
+        return points;
+    };
+    const bool sheeting = wing.skinTop > 0 || wing.skinBottom > 0 ||
+                          (wing.leSheeting > 0 && wing.leSheetingPercent > 0) ||
+                          (wing.capStripWidth > 0 && wing.capStripThickness > 0) ||
+                          wing.leStock != Wing::LeStock::None || wing.teStockWidth > 0;
+    std::vector<Printed> items;
+    std::vector<double> chords;
+    for (const WingRib& rib : *ribs) {
+        Printed p;
+        for (const Loop& loop : rib.part)
+            p.solid.push_back(scaled(loop));
+        for (const Loop& hole : rib.holes)
+            p.solid.push_back(scaled(hole));
+        if (sheeting) p.dashed.push_back(scaled(rib.outline));
+        for (const auto& line : rib.marks)
+            p.lines.push_back(scaled(line));
+        p.labelBefore = "|__ " + rib.label + "  Page ";
+        items.push_back(std::move(p));
+        chords.push_back(rib.chord * k);
     }
-
-    int page = 0;
-    startPage(target, job);
-    for (const Placement& t : layout) {
-        if (t.page != page) {
-            target.NewPage();
-            startPage(target, job);
-            page = t.page;
-        }
-        drawTemplate(target, state, ribs[static_cast<size_t>(t.section - 1)], job, t, m, sections, pages);
-    }
-    target.EndDoc();
-    return {};
+    return printAll(target, items, centimetres, *m, chords);
 }
 
 } // namespace ribcraft

@@ -76,4 +76,13 @@ void DrawCalibrationBar(Surface& target, bool centimetres, double pageWidth);
 // Ends the document when done.
 CommandResult PrintTemplates(Surface& target, const SharedState& state, const TemplateJob& job);
 
+// Prints the ribs of a wing the same way: each rib's part and holes solid,
+// its section outline dashed where sheeting or stock make the part smaller,
+// chord line, datum and foot marks dotted; the label is the rib's own. A wing
+// in inches prints on the inch scale, one in centimetres or millimetres on
+// the centimetre scale. `folder` is where the wing's section files are.
+struct Wing;
+CommandResult PrintWingTemplates(Surface& target, const SharedState& state, const Wing& wing,
+                                 const std::string& folder = "");
+
 } // namespace ribcraft

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace ribcraft::test {
 namespace {
@@ -98,6 +100,32 @@ TEST_F(BatchTest, TemplatePagesKeepAQuarterInchMarginClear) {
             }
     }
     EXPECT_GE(pages, 3); // three strips, each over two sheets of rows
+}
+
+TEST_F(BatchTest, WingFileDrivesTemplatesAndNestedRibFiles) {
+    // Without a wing the short forms say what they need.
+    EXPECT_NE(runner.runLine("ribs " + Path("w.svg")).message().find("wing FILE"), std::string::npos);
+    EXPECT_NE(runner.runLine("templates " + Path("w.pdf")).message().find("wing FILE"), std::string::npos);
+    std::ofstream(Path("wing.json")) << R"({"format": "ribcraft-wing", "unit": "mm",
+        "root": {"naca": "2412"}, "tip": {"naca": "0012"}, "root_chord": 254, "tip_chord": 152, "ribs": 7,
+        "washout": 3, "chord_line": true, "jig_feet": true,
+        "sheeting": {"top": 1.5, "bottom": 1.5}, "spars": [{"percent": 30, "width": 6, "depth": 6, "side": "both"}],
+        "holes": {"count": 2, "share": 0.6}})";
+    std::ofstream(Path("bad.json")) << R"({"format": "ribcraft-wing", "ribs": 0})";
+    const CommandResult bad = runner.runLine("wing " + Path("bad.json"));
+    EXPECT_FALSE(bad.ok());
+    EXPECT_NE(bad.message().find("Number of Ribs"), std::string::npos) << bad.message();
+    Run({"wing " + Path("wing.json"), "ribs " + Path("w.svg"), "ribs " + Path("w.dxf") + " sheet 400 200 4",
+         "templates " + Path("w.pdf") + " a4", "wing-save " + Path("again.json")});
+    for (const char* f : {"w.svg", "w.dxf", "w.pdf", "again.json"})
+        EXPECT_GT(std::filesystem::file_size(Path(f)), 100u) << f;
+    // The saved wing reads back the same.
+    Run({"wing " + Path("again.json"), "wing-save " + Path("third.json")});
+    std::ifstream a(Path("again.json")), b(Path("third.json"));
+    const std::string ta((std::istreambuf_iterator<char>(a)), {}), tb((std::istreambuf_iterator<char>(b)), {});
+    EXPECT_EQ(ta, tb);
+    EXPECT_FALSE(runner.runLine("ribs " + Path("x.svg") + " sheet 100 50 4").ok()); // a rib larger than the sheet
+    EXPECT_FALSE(std::filesystem::exists(Path("x.svg")));
 }
 
 } // namespace

@@ -135,5 +135,50 @@ TEST_F(ExportRibsDialog, ReopensWithTheLastValuesAndProposesANamedFileWithItsExt
     EXPECT_EQ(again.model().withExtension("/tmp/my.folder/wing"), "/tmp/my.folder/wing.svg");
 }
 
+TEST_F(ExportRibsDialog, OpensAndSavesAWingFileAndWritesThatWingsRibs) {
+    const fs::path dir = file.parent_path();
+    const fs::path wingFile = dir / "dialog-wing.json";
+    std::ofstream(wingFile) << R"({"format": "ribcraft-wing", "unit": "mm", "root": {"naca": "2412"},
+        "root_chord": 240, "tip_chord": 160, "ribs": 5, "washout": 2, "chord_line": true,
+        "sheeting": {"top": 1.5, "bottom": 1.5},
+        "spars": [{"percent": 30, "width": 6, "depth": 5, "side": "top", "depth_from": "bare", "taper": true}],
+        "holes": {"count": 2, "share": 0.5}})";
+    FrmExportRibs form(st, nullptr);
+    form.setShowMessages(false);
+    form.setWingPath(QString::fromStdString(wingFile.string()));
+    form.setOutputPath(QString::fromStdString(file.string()));
+    QTest::mouseClick(child<QPushButton>(&form, "cmdOpenWing"), Qt::LeftButton);
+    ASSERT_TRUE(form.lastStatus().ok()) << form.lastStatus().message();
+    EXPECT_EQ(child<QLineEdit>(&form, "txtRoot")->text(), "240.0");
+    EXPECT_EQ(child<QLineEdit>(&form, "txtTip")->text(), "160.0");
+    EXPECT_EQ(child<QLineEdit>(&form, "txtRibs")->text(), "5");
+    EXPECT_EQ(child<QLineEdit>(&form, "txtSkin")->text(), "1.5");
+    EXPECT_TRUE(child<QRadioButton>(&form, "optMillimetres")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(&form, "chkNotch1")->isChecked());
+    EXPECT_EQ(child<QLineEdit>(&form, "txtNotchDepth1")->text(), "5.0");
+    // A changed box goes into the saved wing; what the dialog does not show is kept.
+    typeInto(child<QLineEdit>(&form, "txtRibs"), "6");
+    const fs::path saved = dir / "dialog-wing-saved.json";
+    form.setWingPath(QString::fromStdString(saved.string()));
+    QTest::mouseClick(child<QPushButton>(&form, "cmdSaveWing"), Qt::LeftButton);
+    ASSERT_TRUE(form.lastStatus().ok()) << form.lastStatus().message();
+    const Result<Wing> back = LoadWing(saved.string());
+    ASSERT_TRUE(back.ok()) << back.status().message();
+    EXPECT_EQ(back->ribs, 6);
+    EXPECT_DOUBLE_EQ(back->washout, 2);
+    EXPECT_EQ(back->holes, 2);
+    ASSERT_EQ(back->spars.size(), 1u);
+    EXPECT_TRUE(back->spars[0].fromBareSurface && back->spars[0].taper);
+    // OK writes the wing's ribs: parts to cut and the engraved numbers.
+    child<QRadioButton>(&form, "optSvg")->click();
+    QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+    ASSERT_TRUE(form.lastStatus().ok()) << form.lastStatus().message();
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("<g id=\"cut\""), std::string::npos);
+    EXPECT_NE(text.str().find(">#6 100%</text>"), std::string::npos);
+}
+
 } // namespace
 } // namespace ribcraft

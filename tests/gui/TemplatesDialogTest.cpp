@@ -128,6 +128,30 @@ TEST_F(TemplatesDialog, ReopensWithTheLastValuesAndRefusesARootChordOfZero) {
     EXPECT_TRUE(again.findChild<QRadioButton*>("Option3")->isChecked());
 }
 
+TEST_F(TemplatesDialog, OpensAWingFileAndPrintsThatWingsRibs) {
+    const QString wingFile = outPdf("form3-wing.json");
+    {
+        QFile f(wingFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"format": "ribcraft-wing", "unit": "mm", "root": {"naca": "2412"}, "root_chord": 200,
+            "tip_chord": 120, "ribs": 3, "washout": 2, "chord_line": true, "jig_feet": true,
+            "sheeting": {"top": 1.5, "bottom": 1.5}})");
+    }
+    Form3 form(st, nullptr);
+    form.setShowMessages(false);
+    form.setWingPath(wingFile);
+    const QString pdf = outPdf("form3-wing.pdf");
+    form.setPdfOutput(pdf);
+    QTest::mouseClick(form.findChild<QPushButton*>("cmdOpenWing"), Qt::LeftButton);
+    ASSERT_NE(form.wing(), nullptr) << form.lastResult().message();
+    EXPECT_FALSE(form.findChild<QLineEdit*>("Text5")->isEnabled());
+    QTest::mouseClick(form.findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+    ASSERT_TRUE(form.lastResult().ok()) << form.lastResult().message();
+    QFile out(pdf);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_GT(out.size(), 1000);
+}
+
 TEST_F(TemplatesDialog, RefusedJobKeepsTheDialogOpenAndWritesNoFileAndCancelPrintsNothing) {
     const QString pdf = outPdf("form3-refused.pdf");
     {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "io/NumberFormat.h"
+
 namespace ribcraft {
 
 RibExportModel::RibExportModel(const SharedState& state) : m_caption("Export NACA " + state.SectionName + " Ribs") {
@@ -47,6 +49,54 @@ void RibExportModel::restore(const RibExportModel& last) {
     const std::string caption = m_caption;
     *this = last;
     m_caption = caption;
+}
+
+Result<Wing> RibExportModel::wingFromValues() const {
+    const Result<RibJob> typed = job();
+    if (!typed.ok()) return typed.status();
+    Wing w = m_wing ? *m_wing : Wing{};
+    w.unit = typed->Unit;
+    // A listed wing keeps its stations: the boxes only show its first and last chord.
+    if (w.planform != Wing::Planform::List)
+        w.rootChord = typed->RootChord, w.tipChord = typed->TipChord, w.ribs = typed->Ribs;
+    // One skin in the dialog: the top and bottom sheeting of the wing.
+    w.skinTop = w.skinBottom = typed->SkinThickness;
+    std::vector<WingSpar> spars;
+    for (const RibNotch& n : typed->Notches) {
+        WingSpar spar{n.PercentChord, n.Width, n.Depth, n.Top, n.Bottom, n.FromBareSurface, false};
+        // What the rows do not show (bare surface, taper) stays as the opened wing had it.
+        if (m_wing && spars.size() < m_wing->spars.size())
+            spar.fromBareSurface = m_wing->spars[spars.size()].fromBareSurface,
+            spar.taper = m_wing->spars[spars.size()].taper;
+        spars.push_back(spar);
+    }
+    // Spars beyond the dialog's rows stay as the opened wing had them.
+    if (m_wing)
+        for (size_t i = NotchRows; i < m_wing->spars.size(); ++i)
+            spars.push_back(m_wing->spars[i]);
+    w.spars = std::move(spars);
+    if (Status s = CheckWing(w); !s.ok()) return s;
+    return w;
+}
+
+void RibExportModel::openWing(const Wing& wing, const std::string& folder) {
+    m_wing = std::make_shared<const Wing>(wing);
+    m_wingFolder = folder;
+    const std::vector<WingStation> stations = WingStations(wing);
+    auto text = [](double v) { return FormatNumber(v, "0.0#####"); };
+    rootText = text(stations.front().chord);
+    tipText = text(stations.back().chord);
+    skinText = text(wing.skinTop);
+    unit = wing.unit;
+    ribsTextChanged(std::to_string(stations.size()));
+    for (size_t i = 0; i < notches.size(); ++i) {
+        NotchRow& row = notches[i];
+        row.enabled = i < wing.spars.size();
+        if (!row.enabled) continue;
+        const WingSpar& s = wing.spars[i];
+        row.positionText = text(s.percent), row.widthText = text(s.width), row.depthText = text(s.depth);
+        row.side = s.top && s.bottom ? Both : s.top ? Top : Bottom;
+    }
 }
 
 Result<RibJob> RibExportModel::job() const {

@@ -8,11 +8,13 @@
 // texts must be numbers: a file for a cutter is not made from a guess.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/RibExport.h"
 #include "app/SharedState.h"
+#include "app/Wing.h"
 
 namespace ribcraft {
 
@@ -56,6 +58,17 @@ public:
     // the dialog opens where the builder left it.
     void restore(const RibExportModel& last);
 
+    // The wing file: "Save Wing…" writes the typed values as a wing (with
+    // everything else of an opened wing kept); "Open Wing…" shows an opened
+    // wing's chords, rib count, top skin, unit and first two spars in the
+    // boxes and keeps the rest (sections, stations, washout, stock, holes,
+    // feet), so OK then writes that wing's ribs. The folder is where its
+    // section files are.
+    Result<Wing> wingFromValues() const;
+    void openWing(const Wing& wing, const std::string& folder);
+    bool hasWing() const { return m_wing != nullptr; }
+    const std::string& wingFolder() const { return m_wingFolder; }
+
     // The typed values as a job, or which box holds what cannot be used.
     Result<RibJob> job() const;
 
@@ -63,6 +76,8 @@ private:
     std::string m_caption;
     std::string m_ribsText = "1";
     bool m_tipEnabled = false;
+    std::shared_ptr<const Wing> m_wing; // the wing opened last, if any
+    std::string m_wingFolder;
 };
 
 } // namespace ribcraft
