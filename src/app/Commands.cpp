@@ -16,12 +16,9 @@ namespace ribcraft {
 
 namespace {
 
-// A number for a message: the free form with a zero before a bare decimal point (0.5, -0.25).
+// A number for a message (0.5, -0.25, 1e+300: never hundreds of digits).
 std::string numberText(double v) {
-    std::string t = FreeForm(v);
-    if (t.starts_with(".")) t.insert(0, "0");
-    if (t.starts_with("-.")) t.insert(1, "0");
-    return t;
+    return MessageNumber(v);
 }
 
 // The note for a value pulled into its range.
@@ -67,13 +64,14 @@ bool isContourLimit(std::string_view name) {
     return name == "ContMinX" || name == "ContMaxX" || name == "ContMinY" || name == "ContMaxY";
 }
 
-// The contour plot maps its window onto the picture: a window of no width or height has no picture.
-bool emptiesContourWindow(const SharedState& s, std::string_view name, double value) {
-    const auto same = [&](std::string_view low, std::string_view high, double lo, double hi) {
+// The contour plot maps its window onto the picture: a window of no width or
+// height has no picture, and one whose ends are swapped would draw the field mirrored.
+bool spoilsContourWindow(const SharedState& s, std::string_view name, double value) {
+    const auto bad = [&](std::string_view low, std::string_view high, double lo, double hi) {
         const double a = name == low ? value : lo, b = name == high ? value : hi;
-        return (name == low || name == high) && a == b;
+        return (name == low || name == high) && !(a < b);
     };
-    return same("ContMinX", "ContMaxX", s.ContMinX, s.ContMaxX) || same("ContMinY", "ContMaxY", s.ContMinY, s.ContMaxY);
+    return bad("ContMinX", "ContMaxX", s.ContMinX, s.ContMaxX) || bad("ContMinY", "ContMaxY", s.ContMinY, s.ContMaxY);
 }
 
 // A flap value as typed, pulled to the nearer end of lo..hi (the box then
@@ -175,9 +173,9 @@ CommandResult SetValue(SharedState& s, std::string_view name, double value) {
         used = std::clamp(value, rule.lo, rule.hi);
         r.warning = pulledNote(name, value, rule.lo, rule.hi);
     }
-    if (isContourLimit(name) && emptiesContourWindow(s, name, used))
-        return CommandResult::failure("the contour window would be empty: " + n + " " + numberText(value) +
-                                      " equals the other end");
+    if (isContourLimit(name) && spoilsContourWindow(s, name, used))
+        return CommandResult::failure("the contour window would be empty or reversed: " + n + " " + numberText(value) +
+                                      " does not keep the least end below the greatest");
     if (setting->store)
         setting->store(s, used);
     else if (setting->whole)

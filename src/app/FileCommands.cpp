@@ -2,6 +2,7 @@
 #include "app/FileCommands.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 
 #include "app/PolarSweep.h"
@@ -33,6 +34,7 @@ CommandResult AcceptAirfoilFile(SharedState& s, const Result<AirfoilFileData>& r
     const AirfoilFileData& file = read.value();
     const CommandResult refused = CommandResult::failure(
         ErrorKind::BadFile, AirfoilReadMessage("The section cannot be built from these points."));
+    static_assert(MaxAirfoilSurfacePoints == cap::RawList, "the reader fits surfaces to the raw lists");
     if (file.NUpper > cap::RawList || file.NLower > cap::RawList) return refused;
 
     Array1<float, cap::RawList> xu{}, yu{}, xl{}, yl{};
@@ -52,14 +54,18 @@ CommandResult AcceptAirfoilFile(SharedState& s, const Result<AirfoilFileData>& r
     s.YLower = yl;
     s.NUpper = file.NUpper;
     s.NLower = file.NLower;
-    s.SectionName = file.name;
-    s.FileSectionName = file.name;
+    // A file without a name line is named after the file.
+    const std::string name = file.name.empty() ? std::filesystem::path(path).stem().string() : file.name;
+    s.SectionName = name;
+    s.FileSectionName = name;
     s.AirfoilFileName = path;
     s.RawAirfoilFlag = 1;
     s.DialogCancelled = 0;
     CommandResult taken;
     for (const std::string& w : file.warnings)
         taken.warning += (taken.warning.empty() ? "" : "\n") + w;
+    for (const std::string& n : file.notices)
+        taken.notice += (taken.notice.empty() ? "" : " ") + n;
     return taken;
 }
 
@@ -92,7 +98,7 @@ std::string AsciiFileText(const SharedState& s) {
         for (size_t k = 0; k < p.PolarData.size(); ++k) {
             const PolarRow& row = p.PolarData[k];
             record.points.push_back({row[PolarAngle], row[PolarCl], row[PolarCd], row[PolarCm],
-                                     row[PolarUpperTransition], row[PolarLowerTransition], p.stalled(k)});
+                                     row[PolarUpperTransition], row[PolarLowerTransition]});
         }
     }
     src.polars = polars;
@@ -131,6 +137,8 @@ std::string AsciiFileText(const SharedState& s) {
 }
 
 CommandResult AsciiFile(SharedState& s, const std::string& path) {
+    // The stream-line and pressure pictures have no data behind them to write as text.
+    if (!SaveDialogTitle(s.VFlag, s.Texts.SectionName)) return CommandResult::failure(NoTextToSave);
     s.ExportFileName = path;
     if (Status st = WriteTextFile(path, AsciiFileText(s)); !st) return CommandResult::from(st);
     return {};

@@ -29,8 +29,12 @@ bool FileSectionTaken(const SharedState& s, const std::string& path);
 
 // The text the Save command writes for the current view.
 std::string AsciiFileText(const SharedState& s);
-// Writes the current view's data to ExportFileName (set to path first).
+// Writes the current view's data to ExportFileName (set to path first). A view
+// with no data to write as text (the stream lines, the pressure contours) is
+// refused with NoTextToSave and writes nothing.
 CommandResult AsciiFile(SharedState& s, const std::string& path);
+inline constexpr const char* NoTextToSave =
+    "This view has no data to save as text. Use \"Export View...\" to save its picture.";
 
 // A file name to propose for the current section: its name with every
 // character that does not belong in a file name replaced by '_', blanks at

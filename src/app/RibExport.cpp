@@ -401,11 +401,22 @@ Result<RibJob> ParseRibsCommand(const std::vector<std::string>& w) {
     job.Ribs = static_cast<int>(values[2]);
     const std::string& file = w[1];
     job.Svg = file.size() >= 4 && (file.ends_with(".svg") || file.ends_with(".SVG"));
+    // A unit or format given twice must be the same word: "mm svg dxf" says two things.
+    std::string unitWord, formatWord;
+    const auto once = [](std::string& given, const std::string& word) {
+        if (!given.empty() && given != word) return false;
+        given = word;
+        return true;
+    };
     for (size_t i = 6; i < w.size(); ++i) {
         const std::string& word = w[i];
         if (word == "in" || word == "cm" || word == "mm") {
+            if (!once(unitWord, word))
+                return refused("ribs takes one unit: " + unitWord + " and " + word + " conflict");
             job.Unit = word == "in" ? RibUnit::Inches : word == "cm" ? RibUnit::Centimetres : RibUnit::Millimetres;
         } else if (word == "dxf" || word == "svg") {
+            if (!once(formatWord, word))
+                return refused("ribs takes one format: " + formatWord + " and " + word + " conflict");
             job.Svg = word == "svg";
         } else if (word == "notch") {
             if (i + 4 >= w.size()) return refused("notch takes PERCENT WIDTH DEPTH top|bottom|both");

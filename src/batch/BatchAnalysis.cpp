@@ -68,8 +68,11 @@ CommandResult BatchRunner::polarsCommand(const std::vector<std::string>& w) {
     for (const SectionPolars& s : report->sections)
         if (!s.status.ok()) r.warning += (r.warning.empty() ? "" : "; ") + s.file + ": " + s.status.message();
     m_out << "polars: " << report->sections.size() - size_t(report->failures()) << " of " << report->sections.size()
-          << " files done on " << report->jobs << (report->jobs == 1 ? " thread" : " threads") << ", summary in "
-          << q.outFolder << "/summary.csv\n";
+          << " files done";
+    if (const int resumed = report->resumed(); resumed > 0)
+        m_out << " (" << resumed << " from an earlier run with the same inputs)";
+    m_out << " on " << report->jobs << (report->jobs == 1 ? " thread" : " threads") << ", summary in " << q.outFolder
+          << "/summary.csv\n";
     return r;
 }
 

@@ -2,7 +2,9 @@
 #include "batch/BatchRunner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <map>
 #include <ostream>
@@ -26,7 +28,8 @@ namespace ribcraft {
 
 namespace {
 
-// Words separated by blanks; a word in double quotes may hold blanks and '#' ("my wing.pdf").
+// Words separated by blanks; a word in double quotes may hold blanks and '#' ("my wing.pdf"),
+// and quotes written \" ("the \"best\" wing.pdf").
 // '#' outside quotes starts a comment. False for a quote that is never closed.
 bool splitWords(const std::string& line, std::vector<std::string>& words) {
     words.clear();
@@ -38,10 +41,17 @@ bool splitWords(const std::string& line, std::vector<std::string>& words) {
         } else if (c == '#') {
             break;
         } else if (c == '"') {
-            const size_t close = line.find('"', i + 1);
-            if (close == std::string::npos) return false;
-            words.push_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
+            // Inside quotes \" stands for a quote and \\ for a backslash; any other backslash is itself.
+            std::string word;
+            size_t j = i + 1;
+            for (;; ++j) {
+                if (j >= line.size()) return false;
+                if (line[j] == '"') break;
+                if (line[j] == '\\' && j + 1 < line.size() && (line[j + 1] == '"' || line[j + 1] == '\\')) ++j;
+                word += line[j];
+            }
+            words.push_back(std::move(word));
+            i = j + 1;
         } else {
             const size_t end = line.find_first_of(" \t\r#\"", i);
             words.push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
@@ -200,14 +210,36 @@ CommandResult BatchRunner::runLine(const std::string& line) {
     return r;
 }
 
+bool BatchRunner::readScriptLine(std::istream& in, std::string& line, bool first) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (int c; (c = buf->sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') break;
+        if (c == '\r') {
+            if (buf->sgetc() == '\n') buf->sbumpc();
+            break;
+        }
+        line.push_back(char(c));
+    }
+    // A byte-order mark some editors put before the first line.
+    if (first && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
+    return any;
+}
+
 int BatchRunner::runScript(std::istream& in, std::ostream& err) {
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; readScriptLine(in, line, number == 0);) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
         const CommandResult r = runLine(line);
         if (!r.ok()) {
             err << "line " << number << ": " << r.message() << '\n';
+            return 1;
+        }
+        // Output that cannot be written (a full disk, a closed pipe) fails the script there.
+        if (const std::string lost = OutputLost(m_out); !lost.empty()) {
+            err << "line " << number << ": " << lost << '\n';
             return 1;
         }
         // One "warning:" line for each line of the warning text.
@@ -338,15 +370,21 @@ CommandResult BatchRunner::templatesCommand(const std::vector<std::string>& w) {
     if (job.Sections != std::floor(job.Sections) || job.Sections < 1 || job.Sections > MaxRibs)
         return fail("SECTIONS must be a whole number from 1 to " + std::to_string(MaxRibs) + ": " + w[4]);
     TemplatePage page = TemplatePage::Letter;
+    std::string unitWord, pageWord; // each may be given once (or repeated alike)
     for (size_t i = 6; i < w.size(); ++i) {
-        if (w[i] == "in" || w[i] == "cm")
-            job.Centimetres = w[i] == "cm";
-        else if (w[i] == "letter" || w[i] == "a4" || w[i] == "a3")
-            page = w[i] == "letter" ? TemplatePage::Letter : w[i] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
-        else if (w[i] == "flap")
+        if (w[i] == "flap") {
             job.IncludeFlap = true;
+            continue;
+        }
+        const bool unit = w[i] == "in" || w[i] == "cm", paper = w[i] == "letter" || w[i] == "a4" || w[i] == "a3";
+        if (!unit && !paper) return fail("templates takes in or cm, a page of letter, a4 or a3, and flap: " + w[i]);
+        std::string& given = unit ? unitWord : pageWord;
+        if (!given.empty() && given != w[i]) return fail("templates: " + given + " and " + w[i] + " conflict");
+        given = w[i];
+        if (unit)
+            job.Centimetres = w[i] == "cm";
         else
-            return fail("templates takes in or cm, a page of letter, a4 or a3, and flap: " + w[i]);
+            page = w[i] == "letter" ? TemplatePage::Letter : w[i] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
     }
     const Result<PictureCommands*> painter = pictures();
     if (!painter) return CommandResult::from(painter.status());
@@ -412,6 +450,13 @@ void BatchRunner::printResults() {
           << "xcp = " << t.XcpText << '\n'
           << "cd = " << t.DragText << '\n'
           << "stalled = " << (t.Stalled ? "Airfoil Stalled" : "") << '\n';
+}
+
+std::string OutputLost(std::ostream& out) {
+    errno = 0;
+    if (out.flush()) return {};
+    const int why = errno;
+    return std::string("the output cannot be written") + (why ? std::string(": ") + std::strerror(why) : "");
 }
 
 void BatchRunner::printReport() {

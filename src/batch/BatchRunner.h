@@ -39,7 +39,8 @@
 //                          polars of every coordinate file in FOLDER at each Reynolds number, with the
 //                          current settings, on all cores (or --jobs N): OUT/FILE.polar.csv each and
 //                          OUT/summary.csv; files that fail are named in a warning and skipped
-// A file name with blanks is written in double quotes: save "my wing.txt".
+// A file name with blanks is written in double quotes: save "my wing.txt"; inside the quotes
+// \" is a quote and \\ a backslash. Lines end in LF, CR LF or CR alone.
 // A warning (such as boundary-layer separation) is reported as "line N: warning: ...", a notice about the
 // command itself (a full polar store) as "line N: notice: ...", and the script
 // goes on. '#' starts a comment. The first command that cannot run stops the script
@@ -57,6 +58,10 @@
 
 namespace ribcraft {
 
+// Flushes out: "" when everything written so far reached its destination, else the message
+// that says it did not (with the system's reason).
+std::string OutputLost(std::ostream& out);
+
 class BatchRunner {
 public:
     BatchRunner(std::ostream& out);
@@ -70,8 +75,12 @@ public:
 
     // Runs one line (comments and blank lines do nothing).
     CommandResult runLine(const std::string& line);
-    // Runs a whole script; returns the exit status (0, or 1 after "line N: ..." on err).
+    // Runs a whole script; returns the exit status (0, or 1 after "line N: ..." on err). Output
+    // that cannot be written stops the script as a failed command does.
     int runScript(std::istream& in, std::ostream& err);
+    // Reads one script line: LF, CR LF and CR alone end a line; the first line loses a UTF-8
+    // byte-order mark. False at the end of the script.
+    static bool readScriptLine(std::istream& in, std::string& line, bool first);
 
     // The state as the program shows it (the start-up section solved).
     SharedState& state() {

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "batch/ScriptJobs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -34,6 +39,34 @@ Result<BatchArguments> ParseBatchArguments(int argc, char** argv) {
     return a;
 }
 
+Result<std::string> ReadScriptFile(const std::string& path) {
+    // Opened without waiting for a writer, so that a named pipe is refused rather than waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Status::Error(ErrorKind::BadFile, "cannot open " + path + ": " + std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Status::Error(ErrorKind::BadFile,
+                             "cannot run " + path + ": " +
+                                 (S_ISDIR(st.st_mode) ? "it is a folder" : "it is not a regular file"));
+    }
+    std::string text;
+    char buffer[1 << 14];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int why = errno;
+            ::close(fd);
+            return Status::Error(ErrorKind::BadFile, "cannot read " + path + ": " + std::strerror(why));
+        }
+        if (n == 0) break;
+        text.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    return text;
+}
+
 namespace {
 
 struct ScriptRun {
@@ -41,21 +74,22 @@ struct ScriptRun {
     int status = 0;
 };
 
-// Whether the script at path has a command that paints (false when it cannot be read).
-bool ScriptDraws(const std::string& path) {
-    std::ifstream script(path);
-    for (std::string line; std::getline(script, line);)
+// Whether the script has a command that paints.
+bool ScriptDraws(const Result<std::string>& text) {
+    if (!text) return false;
+    std::istringstream script(*text);
+    for (std::string line; BatchRunner::readScriptLine(script, line, false);)
         if (BatchRunner::drawsPicture(line)) return true;
     return false;
 }
 
-void RunOne(const std::string& path, int polarJobs, const PictureSource& pictures, ScriptRun& run) {
-    std::ifstream script(path);
-    if (!script) {
-        run.err << "cannot open " << path << '\n';
+void RunOne(const Result<std::string>& text, int polarJobs, const PictureSource& pictures, ScriptRun& run) {
+    if (!text) {
+        run.err << text.status().message() << '\n';
         run.status = 1;
         return;
     }
+    std::istringstream script(*text);
     BatchRunner runner(run.out);
     runner.setJobs(polarJobs);
     runner.setPictures(pictures);
@@ -68,19 +102,23 @@ int RunScripts(const std::vector<std::string>& scripts, int jobs, std::ostream& 
                const PictureSource& pictures) {
     if (scripts.size() == 1) {
         // One script: its polars command may use every thread, and its output is not held back.
-        std::ifstream script(scripts[0]);
-        if (!script) {
-            err << "cannot open " << scripts[0] << '\n';
+        const Result<std::string> text = ReadScriptFile(scripts[0]);
+        if (!text) {
+            err << text.status().message() << '\n';
             return 1;
         }
+        std::istringstream script(*text);
         BatchRunner runner(out);
         runner.setJobs(jobs);
         runner.setPictures(pictures);
         return runner.runScript(script, err);
     }
+    std::vector<Result<std::string>> texts;
+    for (const std::string& path : scripts)
+        texts.push_back(ReadScriptFile(path));
     // The GUI application object belongs to this thread: made here, before any script paints.
     // When it cannot be made, the painting command itself reports why.
-    if (pictures && std::any_of(scripts.begin(), scripts.end(), ScriptDraws))
+    if (pictures && std::any_of(texts.begin(), texts.end(), ScriptDraws))
         if (const Result<PictureCommands*> p = pictures(); p) (void)(*p)->prepare();
     std::vector<ScriptRun> runs(scripts.size());
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -88,7 +126,7 @@ int RunScripts(const std::vector<std::string>& scripts, int jobs, std::ostream& 
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i; (i = next.fetch_add(1)) < scripts.size();)
-            RunOne(scripts[i], 1, pictures, runs[i]);
+            RunOne(texts[i], 1, pictures, runs[i]);
     };
     std::vector<std::thread> pool;
     for (size_t t = 1; t < threads; ++t)
@@ -105,6 +143,10 @@ int RunScripts(const std::vector<std::string>& scripts, int jobs, std::ostream& 
         for (std::string line; std::getline(lines, line);)
             err << scripts[i] << ": " << line << '\n';
         status = std::max(status, runs[i].status);
+    }
+    if (const std::string lost = OutputLost(out); !lost.empty()) {
+        err << lost << '\n';
+        status = std::max(status, 1);
     }
     return status;
 }

@@ -25,8 +25,13 @@ struct BatchArguments {
 // InvalidInput with what is wrong when the command line cannot be run.
 Result<BatchArguments> ParseBatchArguments(int argc, char** argv);
 
+// The text of a script file: only a readable regular file is a script (a
+// folder or a named pipe is refused with the reason).
+Result<std::string> ReadScriptFile(const std::string& path);
+
 // Runs the scripts; returns the highest exit status of any script (a script
-// that cannot be opened counts 1). Must be called on the main thread.
+// that cannot be opened counts 1, and so does output that cannot be written).
+// Must be called on the main thread.
 int RunScripts(const std::vector<std::string>& scripts, int jobs, std::ostream& out, std::ostream& err,
                const PictureSource& pictures = {});
 

@@ -2,15 +2,16 @@
 // ribcraft-batch [--jobs N] [SCRIPT...]: runs the commands of each SCRIPT (or
 // of standard input), several scripts N at a time.
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "batch/BatchRunner.h"
 #include "batch/PicturePlugin.h"
 #include "batch/ScriptJobs.h"
+#include "io/AtomicFile.h"
 
 namespace {
 
@@ -56,21 +57,52 @@ N at a time (--jobs N, default one per core), each on its own section.
                          polars of every coordinate file in FOLDER, on all cores
                          (--jobs N): OUT/FILE.polar.csv each and OUT/summary.csv
 
+A file name with blanks is written in double quotes ("my wing.txt"); inside
+them \" is a quote and \\ a backslash. A script must be a regular file.
 A warning is reported as "line N: warning: ..." and the script goes on. The
-first command that cannot run stops the script with "line N: ..." and exit
-status 1. See ribcraft-batch(1).
+first command that cannot run, or output that cannot be written, stops the
+script with "line N: ..." and exit status 1. See ribcraft-batch(1).
 )";
+
+// A script ended by SIGINT or SIGTERM (or its terminal closing) leaves no temporary file of a
+// write under way; then the signal ends the program as it would have.
+extern "C" void EndOnSignal(int signal) {
+    ribcraft::RemovePendingTemporaries();
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    raise(signal);
+}
+
+void CleanUpOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = EndOnSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+// The exit status after printing text the user asked for: 1 when it could not be written.
+int Printed() {
+    if (const std::string lost = ribcraft::OutputLost(std::cout); !lost.empty()) {
+        std::cerr << lost << '\n';
+        return 1;
+    }
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
+    CleanUpOnSignals();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << Usage;
-        return 0;
+        return Printed();
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::cout << "ribcraft-batch " << RIBCRAFT_VERSION << '\n';
-        return 0;
+        return Printed();
     }
     const ribcraft::Result<ribcraft::BatchArguments> parsed = ribcraft::ParseBatchArguments(argc, argv);
     if (!parsed) {
@@ -85,18 +117,12 @@ int main(int argc, char** argv) {
     std::string self = std::filesystem::read_symlink("/proc/self/exe", ec).string();
     if (ec) self = argv[0];
     ribcraft::PicturePlugin plugin(ribcraft::PicturePlugin::PathsBeside(self, RIBCRAFT_PICTURES_FROM_BIN));
-    if (args.scripts.size() > 1)
+    if (!args.scripts.empty())
         return ribcraft::RunScripts(args.scripts, args.jobs, std::cout, std::cerr, plugin.source());
     // On the heap rather than tens of kilobytes of stack.
     const auto held = std::make_unique<ribcraft::BatchRunner>(std::cout);
     ribcraft::BatchRunner& runner = *held;
     runner.setPictures(plugin.source());
     runner.setJobs(args.jobs);
-    if (args.scripts.empty()) return runner.runScript(std::cin, std::cerr);
-    std::ifstream script(args.scripts[0]);
-    if (!script) {
-        std::cerr << "cannot open " << args.scripts[0] << '\n';
-        return 1;
-    }
-    return runner.runScript(script, std::cerr);
+    return runner.runScript(std::cin, std::cerr);
 }

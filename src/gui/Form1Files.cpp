@@ -71,10 +71,12 @@ bool Form1::readAirfoilFile(const QString& path) {
         return m_lastRedraw;
     });
     if (r.ok()) {
-        if (!r.warning.empty() && m_showNotices) {
-            // A shape worth a look (a thick trailing edge, few points): read, but say so.
+        if ((!r.warning.empty() || !r.notice.empty()) && m_showNotices) {
+            // A shape worth a look (a thick trailing edge, few points), or what the reader
+            // changed (put onto the unit chord, re-splined): read, but say so.
             QApplication::restoreOverrideCursor();
-            QMessageBox::warning(this, windowTitle(), q(r.warning));
+            if (!r.warning.empty()) QMessageBox::warning(this, windowTitle(), q(r.warning));
+            if (!r.notice.empty()) QMessageBox::information(this, windowTitle(), q(r.notice));
             QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         }
     }
@@ -95,7 +97,7 @@ void Form1::SaveCommand() {
     const auto title = SaveDialogTitle(m_state.VFlag, m_state.SectionName);
     if (!title) {
         // The stream-line and pressure pictures have no data behind them to write as text.
-        notify(QStringLiteral("This view has no data to save as text. Use \"Export View...\" to save its picture."));
+        notify(q(NoTextToSave));
         return;
     }
     m_saveTitle = q(*title);

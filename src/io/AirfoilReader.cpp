@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "io/AirfoilReader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -70,12 +75,100 @@ bool isIntegerText(const std::string& text) {
                                           [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
+// Any line end (CR LF, or CR alone as old Macintosh files have) becomes LF.
+std::string unifiedLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            out.push_back(text[i]);
+            continue;
+        }
+        out.push_back('\n');
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    return out;
+}
+
+// The length of the well-formed UTF-8 sequence at text[i] (2 to 4), or 0.
+size_t utf8Length(std::string_view text, size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+    return n;
+}
+
+// The name as text that is safe to print and write: control characters (C0, DEL and the C1
+// range, in UTF-8 or as single bytes) become blanks, so a name can never move the cursor,
+// ring the bell or start an escape sequence in a terminal. Other bytes are kept.
+std::string printableName(std::string_view raw) {
+    std::string name;
+    for (size_t i = 0; i < raw.size();) {
+        const auto b = static_cast<unsigned char>(raw[i]);
+        if (b < 0x20 || b == 0x7F || (b >= 0x80 && b <= 0x9F)) {
+            name.push_back(' ');
+            ++i;
+        } else if (const size_t n = b >= 0x80 ? utf8Length(raw, i) : 0; n > 0) {
+            const bool c1 = n == 2 && b == 0xC2 && static_cast<unsigned char>(raw[i + 1]) <= 0x9F;
+            if (c1)
+                name.push_back(' ');
+            else
+                name.append(raw.substr(i, n));
+            i += n;
+        } else {
+            name.push_back(raw[i]);
+            ++i;
+        }
+    }
+    return name;
+}
+
+std::string_view trimmed(std::string_view line) {
+    const size_t a = line.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return {};
+    return line.substr(a, line.find_last_not_of(" \t") - a + 1);
+}
+
+// The Save command's listing heads each block with "Upper Surface Coordinates (x,y) 60 Points"
+// (and "Lower ..."): such a line is replaced by its count, which makes the listing a file of the
+// Counted layout. Returns whether both headings were found.
+bool countsFromHeadings(std::string& body) {
+    std::string out;
+    bool upper = false, lower = false;
+    size_t start = 0;
+    while (start <= body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string::npos) end = body.size();
+        std::string_view line = trimmed(std::string_view(body).substr(start, end - start));
+        const bool isUpper = line.starts_with("Upper Surface "), isLower = line.starts_with("Lower Surface ");
+        constexpr std::string_view Tail = " Points";
+        if ((isUpper || isLower) && line.ends_with(Tail)) {
+            line.remove_suffix(Tail.size());
+            line = line.substr(line.find_last_of(' ') + 1);
+            (isUpper ? upper : lower) = true;
+        }
+        out.append(line);
+        if (end < body.size()) out.push_back('\n');
+        start = end + 1;
+    }
+    if (upper && lower) body = std::move(out);
+    return upper && lower;
+}
+
+// A name line of exactly two numbers: the first point of a Selig loop written without a name.
+bool lineIsAPoint(std::string_view line) {
+    const std::vector<Field> f = splitFields(line);
+    return f.size() == 2 && number(f[0].text) && number(f[1].text);
+}
+
 Status fail(std::string_view detail) {
     return Status::Error(ErrorKind::BadFile, AirfoilReadMessage(detail));
 }
 
 bool countInRange(double v) {
-    return v == std::floor(v) && v >= 2 && v <= 200;
+    return v == std::floor(v) && v >= 2 && v <= MaxAirfoilFilePoints;
 }
 
 // Reads `count` pairs starting at fields[pos] into xs and ys; false with a reason on failure.
@@ -106,7 +199,8 @@ bool readCount(const std::vector<Field>& fields, size_t& pos, int& count, std::s
     }
     auto v = number(fields[pos].text);
     if (!v || !countInRange(*v)) {
-        why = "\"" + fields[pos].text + "\" is not a number of points from 2 to 200.";
+        why = "\"" + fields[pos].text + "\" is not a number of points from 2 to " +
+              std::to_string(MaxAirfoilFilePoints) + ".";
         return false;
     }
     count = static_cast<int>(*v);
@@ -168,7 +262,6 @@ Result<AirfoilFileData> readSelig(const std::vector<Field>& fields) {
     d.NUpper = static_cast<int>(d.XUpper.size());
     d.NLower = static_cast<int>(d.XLower.size());
     if (d.NUpper < 2 || d.NLower < 2) return fail("The leading edge is an end of the list of points.");
-    if (d.NUpper > 200 || d.NLower > 200) return fail("A surface has more than 200 points.");
     // The loop starts and ends at the trailing edge (open or closed).
     const double span = *std::max_element(xs.begin(), xs.end()) - xs[le];
     const double te = xs[le] + 0.99 * span;
@@ -251,6 +344,127 @@ Status findSpike(const AirfoilFileData& d, double chord) {
     return Status::Ok();
 }
 
+bool runsForward(const std::vector<double>& xs) {
+    return std::is_sorted(xs.begin(), xs.end());
+}
+
+// Puts a section that does not lie on the unit chord onto it (see the header). The lists are
+// joined into one loop from the lower trailing edge round the nose, which is moved, turned and
+// scaled, then split again at its point of least x, the new leading edge. A section already on
+// the unit chord (within a ten-thousandth of the chord) is left as it was written; one whose
+// turned loop would not split into two lists running forward is left unturned.
+void normaliseOntoChord(AirfoilFileData& d) {
+    constexpr double kOnChord = 1e-4;
+    const double teX = 0.5 * (d.XUpper.back() + d.XLower.back());
+    const double teY = 0.5 * (d.YUpper.back() + d.YLower.back());
+    std::vector<double> x(d.XLower.rbegin(), d.XLower.rend()), y(d.YLower.rbegin(), d.YLower.rend());
+    const size_t from = (d.XUpper.front() == x.back() && d.YUpper.front() == y.back()) ? 1 : 0;
+    x.insert(x.end(), d.XUpper.begin() + static_cast<long>(from), d.XUpper.end());
+    y.insert(y.end(), d.YUpper.begin() + static_cast<long>(from), d.YUpper.end());
+    size_t le = 0;
+    double far = -1;
+    for (size_t i = 0; i < x.size(); ++i)
+        if (const double r = std::hypot(x[i] - teX, y[i] - teY); r > far) far = r, le = i;
+    const double leX = x[le], leY = y[le];
+    if (std::hypot(leX, leY) <= kOnChord && std::hypot(teX - 1, teY) <= kOnChord) return;
+    const double dx = teX - leX, dy = teY - leY, c2 = dx * dx + dy * dy;
+    if (!(c2 > 0)) return;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double px = x[i] - leX, py = y[i] - leY;
+        x[i] = (px * dx + py * dy) / c2;
+        y[i] = (py * dx - px * dy) / c2;
+    }
+    // Every point lies at most one chord from the trailing edge, so the leading edge has the least x.
+    const size_t split = static_cast<size_t>(std::min_element(x.begin(), x.end()) - x.begin());
+    if (split == 0 || split + 1 >= x.size()) return;
+    std::vector<double> xu(x.begin() + static_cast<long>(split), x.end());
+    std::vector<double> yu(y.begin() + static_cast<long>(split), y.end());
+    std::vector<double> xl(x.rend() - static_cast<long>(split) - 1, x.rend());
+    std::vector<double> yl(y.rend() - static_cast<long>(split) - 1, y.rend());
+    if (!runsForward(xu) || !runsForward(xl)) return;
+    d.XUpper = std::move(xu);
+    d.YUpper = std::move(yu);
+    d.XLower = std::move(xl);
+    d.YLower = std::move(yl);
+    d.NUpper = static_cast<int>(d.XUpper.size());
+    d.NLower = static_cast<int>(d.XLower.size());
+    const double degrees = std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
+    d.notices.push_back("The section is not on the unit chord: it is moved, turned by " + format(-degrees) +
+                        " degrees and scaled by " + format(1 / std::sqrt(c2)) +
+                        " to put its leading edge at (0, 0) and its trailing edge at (1, 0).");
+}
+
+// A natural cubic spline through (t[i], v[i]), t increasing; the second derivatives.
+std::vector<double> splineMoments(const std::vector<double>& t, const std::vector<double>& v) {
+    const size_t n = t.size();
+    std::vector<double> m(n, 0.0), c(n, 0.0), r(n, 0.0);
+    for (size_t i = 1; i + 1 < n; ++i) {
+        const double h0 = t[i] - t[i - 1], h1 = t[i + 1] - t[i];
+        const double diag = 2 * (h0 + h1) - h0 * c[i - 1];
+        c[i] = h1 / diag;
+        r[i] = (6 * ((v[i + 1] - v[i]) / h1 - (v[i] - v[i - 1]) / h0) - h0 * r[i - 1]) / diag;
+    }
+    for (size_t i = n - 1; i-- > 1;)
+        m[i] = r[i] - c[i] * m[i + 1];
+    return m;
+}
+
+double splineAt(const std::vector<double>& t, const std::vector<double>& v, const std::vector<double>& m, double at) {
+    size_t k = static_cast<size_t>(std::upper_bound(t.begin(), t.end(), at) - t.begin());
+    k = std::clamp<size_t>(k, 1, t.size() - 1);
+    const double h = t[k] - t[k - 1], a = (t[k] - at) / h, b = (at - t[k - 1]) / h;
+    return a * v[k - 1] + b * v[k] + ((a * a * a - a) * m[k - 1] + (b * b * b - b) * m[k]) * h * h / 6;
+}
+
+// A surface with more points than a section keeps is re-splined to that many: a cubic spline in
+// arc length through the file's points, sampled at evenly spaced fractional point numbers, so
+// the file's own clustering (at the nose, at the trailing edge) is kept along with both ends.
+// Should the spline turn back in x between dense points, every point is taken from the file
+// instead (the nearest one to each fractional number).
+void fitToCapacity(std::vector<double>& xs, std::vector<double>& ys, int& count, const char* surface,
+                   std::vector<std::string>& notices) {
+    constexpr size_t keep = MaxAirfoilSurfacePoints;
+    const size_t n = xs.size();
+    if (n <= keep) return;
+    std::vector<double> t{0.0}, px{xs[0]}, py{ys[0]};
+    std::vector<size_t> index{0};
+    for (size_t i = 1; i < n; ++i)
+        if (const double step = std::hypot(xs[i] - px.back(), ys[i] - py.back()); step > 0) {
+            t.push_back(t.back() + step);
+            px.push_back(xs[i]);
+            py.push_back(ys[i]);
+            index.push_back(i);
+        }
+    std::vector<double> nx, ny;
+    if (t.size() >= keep) {
+        const std::vector<double> mx = splineMoments(t, px), my = splineMoments(t, py);
+        for (size_t k = 0; k < keep; ++k) {
+            const double u = static_cast<double>(k) * static_cast<double>(t.size() - 1) / (keep - 1);
+            const size_t i = std::min(static_cast<size_t>(u), t.size() - 2);
+            const double at = k + 1 == keep ? t.back() : t[i] + (u - static_cast<double>(i)) * (t[i + 1] - t[i]);
+            nx.push_back(k + 1 == keep ? px.back() : splineAt(t, px, mx, at));
+            ny.push_back(k + 1 == keep ? py.back() : splineAt(t, py, my, at));
+        }
+        nx.front() = px.front();
+        ny.front() = py.front();
+    }
+    if (nx.size() != keep || !runsForward(nx)) {
+        nx.clear();
+        ny.clear();
+        for (size_t k = 0; k < keep; ++k) {
+            const size_t i = static_cast<size_t>(
+                std::lround(static_cast<double>(k) * static_cast<double>(n - 1) / static_cast<double>(keep - 1)));
+            nx.push_back(xs[i]);
+            ny.push_back(ys[i]);
+        }
+    }
+    notices.push_back(std::string("The ") + surface + " surface has " + std::to_string(n) +
+                      " points, more than a section holds: it is re-splined to " + std::to_string(keep) + ".");
+    xs = std::move(nx);
+    ys = std::move(ny);
+    count = static_cast<int>(keep);
+}
+
 // Puts both lists from the leading edge to the trailing edge, the upper one above, and checks
 // that they can describe a section at all. Adds warnings for shapes a real file may have.
 Result<AirfoilFileData> validated(AirfoilFileData d) {
@@ -296,6 +510,9 @@ Result<AirfoilFileData> validated(AirfoilFileData d) {
     if (std::min(d.NUpper, d.NLower) < kFewPoints)
         d.warnings.push_back("A surface has only " + std::to_string(std::min(d.NUpper, d.NLower)) +
                              " points; the section follows straight lines between them.");
+    normaliseOntoChord(d);
+    fitToCapacity(d.XUpper, d.YUpper, d.NUpper, "upper", d.notices);
+    fitToCapacity(d.XLower, d.YLower, d.NLower, "lower", d.notices);
     return d;
 }
 
@@ -309,16 +526,18 @@ bool looksLikeLednicerCounts(const std::vector<Field>& fields) {
 
 } // namespace
 
-Result<AirfoilFileData> ParseAirfoilText(std::string_view text) {
-    if (text.size() > static_cast<size_t>(MaxAirfoilFileBytes)) return fail("The file is larger than 1 MiB.");
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    if (text.empty()) return fail("The file is empty.");
+Result<AirfoilFileData> ParseAirfoilText(std::string_view raw) {
+    if (raw.size() > static_cast<size_t>(MaxAirfoilFileBytes)) return fail("The file is larger than 1 MiB.");
+    if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
+    if (raw.empty()) return fail("The file is empty.");
+    const std::string text = unifiedLineEnds(raw);
     const size_t eol = text.find('\n');
-    std::string name(text.substr(0, eol));
-    if (!name.empty() && name.back() == '\r') name.pop_back();
-    const std::vector<Field> fields =
-        splitFields(eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1));
-    if (fields.empty()) return fail("The file holds no coordinates.");
+    std::string name = text.substr(0, eol);
+    std::string body = eol == std::string::npos ? std::string() : text.substr(eol + 1);
+    const bool listing = countsFromHeadings(body);
+    if (listing && name.starts_with("Coordinates for ")) name.erase(0, std::string_view("Coordinates for ").size());
+    const std::vector<Field> fields = splitFields(body);
+    if (fields.empty() && !lineIsAPoint(name)) return fail("The file holds no coordinates.");
 
     // When no layout fits, the reason given is that of a layout that read the lists whole but
     // found no section in them, else that of the first layout the file looked like.
@@ -331,12 +550,34 @@ Result<AirfoilFileData> ParseAirfoilText(std::string_view text) {
         return d;
     };
     Result<AirfoilFileData> result = fail("No layout fits.");
-    if (isIntegerText(fields[0].text)) result = attempt(readCounted(fields));
+    const bool countFirst = !fields.empty() && (isIntegerText(fields[0].text) ||
+                                                (number(fields[0].text) && countInRange(*number(fields[0].text)) &&
+                                                 (fields.size() < 2 || fields[1].line != fields[0].line)));
+    if (countFirst) {
+        Result<AirfoilFileData> counted = readCounted(fields);
+        // The listing ends its upper block one point short of the trailing edge, where the lower ends.
+        if (counted && listing && counted->XUpper.back() < counted->XLower.back()) {
+            AirfoilFileData& c = counted.value();
+            c.XUpper.push_back(c.XLower.back());
+            c.YUpper.push_back(c.YLower.back());
+            ++c.NUpper;
+        }
+        result = attempt(std::move(counted));
+    }
     if (!result && looksLikeLednicerCounts(fields)) result = attempt(readLednicer(fields));
     if (!result) result = attempt(readSelig(fields));
+    // A Selig loop whose first line is a point, not a name: read with that point, without a name.
+    if ((!result || result->layout == AirfoilFileLayout::Selig) && lineIsAPoint(name)) {
+        Result<AirfoilFileData> whole = readSelig(splitFields(text));
+        if (whole) whole = validated(std::move(whole).value());
+        if (whole) {
+            whole.value().warnings.push_back("The file has no name line: its first line is read as the first point.");
+            return whole;
+        }
+    }
     if (!result) return firstShape ? *firstShape : firstRead ? *firstRead : result.status();
     AirfoilFileData d = std::move(result).value();
-    d.name = name;
+    d.name = printableName(name);
     return d;
 }
 
@@ -347,13 +588,28 @@ std::string AirfoilReadMessage(std::string_view detail) {
 }
 
 Result<AirfoilFileData> ReadAirfoilFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("The file cannot be opened.");
+    // Opened without waiting for a writer: a named pipe is refused at once instead of hanging.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail("The file cannot be opened.");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(S_ISDIR(st.st_mode) ? "It is a folder, not a file." : "It is not a regular file.");
+    }
     std::string text;
     text.resize(static_cast<size_t>(MaxAirfoilFileBytes) + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (in.bad()) return fail("The file cannot be read.");
+    size_t got = 0;
+    bool bad = false;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) bad = true;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (bad) return fail("The file cannot be read.");
+    text.resize(got);
     return ParseAirfoilText(text);
 }
 

@@ -12,11 +12,12 @@
 //
 // Recognition, in this order:
 //  1. The first field after the name line is an integer ("3", "17", "+5", no point, no
-//     exponent): the file is read as Counted. A file in the Counted layout always reads as
-//     Counted. Only when that reading fails do the next rules get a chance (a Lednicer file
+//     exponent), or a whole real alone on its line ("31.", "3.1e1"): the file is read as Counted. A file in the Counted
+//     layout always reads as Counted. Only when that reading fails do the next rules get a chance (a Lednicer file
 //     whose counts were written "17 17" fails as Counted: its 18th number is a coordinate, not
 //     a count).
-//  2. The first data line holds exactly two numbers, both whole values from 2 to 200: Lednicer.
+//  2. The first data line holds exactly two numbers, both whole values from 2 to
+//     MaxAirfoilFilePoints: Lednicer.
 //  3. Otherwise, or when rule 2's reading fails: Selig. The loop is split at its first point
 //     of smallest x; both surfaces are returned from the leading edge to the trailing edge and
 //     share the leading-edge point.
@@ -27,7 +28,8 @@
 // list first, reads as the same section as the usual order).
 //
 // A file is refused (BadFile, message "Error Reading Airfoil Data" and the reason on a line of its own)
-// when it cannot be opened, is larger than 1 MiB, a count is outside 2..200, a list is cut
+// when it cannot be opened or is not a regular file (a folder, a named pipe), is larger than
+// 1 MiB, a count is outside 2..MaxAirfoilFilePoints, a list is cut
 // short, a field where a number belongs is not a number, a Counted file has more numbers after
 // the lower list than its count says, a value is not finite or its magnitude exceeds 1000, a
 // surface has all x equal, a surface does not run from one end of its x range to the other or
@@ -37,7 +39,26 @@
 // a refused file is returned, so the caller keeps its previous section.
 //
 // Shapes a real file may have are read with a warning: a trailing edge thicker than 2% of the
-// chord, fewer than 10 points on a surface, text after the lower list of a Counted file.
+// chord, fewer than 10 points on a surface, text after the lower list of a Counted file, a Selig
+// loop without a name line (its first line is then read as the first point and the name is empty).
+//
+// Text conventions: any line end (LF, CR LF, CR alone) ends a line; a UTF-8 byte-order mark is
+// skipped; control characters of the name line (C0, DEL, C1) become blanks, so a name never
+// carries terminal escapes into what the program prints or writes. The Save command's own
+// coordinate listing reads back: its "Upper Surface Coordinates (x,y) N Points" heading lines
+// are its counts, its title "Coordinates for NAME" gives the name, and the upper list, which the
+// listing ends one point short of the trailing edge, gets the lower list's trailing-edge point.
+// A count may be written as a real ("31.", "31.0", "3.1e1") when it stands alone on its line.
+//
+// Notices (the file is read, changed as said):
+//  - a section that does not lie on the unit chord is put there: the trailing edge is the midpoint
+//    of the two surfaces' ends, the leading edge the point farthest from it; the points are moved,
+//    turned and scaled so that these lie at (0, 0) and (1, 0), and the loop is split anew at the
+//    leading edge (a section already so placed is read as written). This is the chord the
+//    section is built on (its leading edge is its least x): a cambered section whose nose
+//    points lie ahead of its formula's origin is turned a little (NACA 4412: 0.2 degrees);
+//  - a surface with more points than a section holds (MaxAirfoilSurfacePoints) is re-splined to
+//    that many, keeping its ends and the file's own spacing along it.
 
 #include <string>
 #include <string_view>
@@ -51,6 +72,7 @@ enum class AirfoilFileLayout { Counted, Lednicer, Selig };
 
 struct AirfoilFileData {
     std::vector<std::string> warnings; // shapes read as they are but worth a look
+    std::vector<std::string> notices;  // what the reader changed (normalised, re-splined)
     AirfoilFileLayout layout = AirfoilFileLayout::Counted;
     std::string name; // the first line without its line end
     int NUpper = 0;
@@ -67,6 +89,9 @@ inline constexpr std::string_view AirfoilReadError = "Error Reading Airfoil Data
 std::string AirfoilReadMessage(std::string_view detail);
 inline constexpr int MaxAirfoilFileBytes = 1 << 20;
 inline constexpr double MaxAirfoilCoordinate = 1000.0;
+// Points a file may give a surface, and points a section keeps of a surface.
+inline constexpr int MaxAirfoilFilePoints = 20000;
+inline constexpr int MaxAirfoilSurfacePoints = 200;
 
 // Reads a coordinate file.
 Result<AirfoilFileData> ReadAirfoilFile(const std::string& path);

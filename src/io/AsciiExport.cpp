@@ -95,8 +95,8 @@ std::vector<std::string> PolarLines(std::span<const PolarRecord> polars) {
                 .zone(FormatNumber(p.cm, "0.000000"))
                 .zone(FormatNumber(p.upperTransition, "#0.00"))
                 .zone(FormatNumber(p.lowerTransition, "#0.00"));
-            // A point past the stall: its lift is beyond what the method predicts.
-            if (p.stalled) line.zone("stalled");
+            // Six columns, as fixed-column readers of the listing expect; the stall flag is kept
+            // in the polar table (the polar command's comma-separated file).
             lines.push_back(line.str());
         }
     }

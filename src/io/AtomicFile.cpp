@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -31,15 +33,46 @@ std::string folderOf(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-// A link is followed, so that the file it points to is replaced and the link stays.
+// A link is followed, so that the file it points to is replaced (or made, when the link dangles)
+// and the link stays. "" for a loop of links.
 std::string resolvedTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    std::string at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
         std::error_code ec;
-        const fs::path real = fs::canonical(path, ec);
-        if (!ec) return real.string();
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec) return at;
+        at = next.is_absolute() ? next.string() : (fs::path(at).parent_path() / next).string();
     }
-    return path;
+    return {};
+}
+
+// The temporary files of this process that are being written, so that a signal that ends the
+// process can remove them (RemovePendingTemporaries). Fixed slots of plain characters: the
+// handler reads them without taking a lock or allocating.
+struct TempSlot {
+    std::atomic<int> state{0}; // 0 free, 1 being filled, 2 holds a path
+    char path[4096];
+};
+TempSlot g_temps[64];
+static_assert(std::atomic<int>::is_always_lock_free);
+
+int trackTemp(const std::string& path) {
+    if (path.size() >= sizeof g_temps[0].path) return -1;
+    for (int i = 0; i < int(std::size(g_temps)); ++i) {
+        int expected = 0;
+        if (g_temps[i].state.compare_exchange_strong(expected, 1)) {
+            std::memcpy(g_temps[i].path, path.c_str(), path.size() + 1);
+            g_temps[i].state.store(2);
+            return i;
+        }
+    }
+    return -1; // more files at once than slots: written as usual, not removed by a signal
+}
+
+void untrackTemp(int slot) {
+    if (slot >= 0) g_temps[slot].state.store(0);
 }
 
 // The permissions a new file gets: those of the file it replaces, or the default of the process.
@@ -106,9 +139,15 @@ int createTemp(const std::string& target, std::string& temp, int& err) {
 
 } // namespace
 
+void RemovePendingTemporaries() noexcept {
+    for (TempSlot& t : g_temps)
+        if (t.state.load() == 2) ::unlink(t.path);
+}
+
 Status CheckWriteTarget(const std::string& path) {
     if (path.empty()) return Status::Error(ErrorKind::WriteFailed, "Cannot write the file: no file name given");
     const std::string target = resolvedTarget(path);
+    if (target.empty()) return failure(path, "its symbolic links form a loop");
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return failure(path, "it is a folder");
@@ -141,12 +180,16 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
     int err = 0;
     const int fd = createTemp(target, temp, err);
     if (fd < 0) return errnoFailure(path, err);
-    if (Status st = WriteAll(fd, bytes, path); !st) {
+    const int slot = trackTemp(temp);
+    Status st = WriteAll(fd, bytes, path);
+    if (!st) {
         ::close(fd);
         ::unlink(temp.c_str());
-        return st;
+    } else {
+        st = renameIntoPlace(temp, target, fd);
     }
-    return renameIntoPlace(temp, target, fd);
+    untrackTemp(slot);
+    return st;
 }
 
 Status WriteFileAtomically(const std::string& path, const std::function<bool(std::ostream&)>& produce) {
@@ -167,12 +210,14 @@ Status PendingFile::Create(const std::string& target, PendingFile& out) {
     ::close(fd);
     out.m_target = resolved;
     out.m_temp = temp;
+    out.m_slot = trackTemp(temp);
     return Status::Ok();
 }
 
 PendingFile::PendingFile(PendingFile&& other) noexcept
-    : m_target(std::move(other.m_target)), m_temp(std::move(other.m_temp)) {
+    : m_target(std::move(other.m_target)), m_temp(std::move(other.m_temp)), m_slot(other.m_slot) {
     other.m_temp.clear();
+    other.m_slot = -1;
 }
 
 PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
@@ -180,7 +225,9 @@ PendingFile& PendingFile::operator=(PendingFile&& other) noexcept {
         Discard();
         m_target = std::move(other.m_target);
         m_temp = std::move(other.m_temp);
+        m_slot = other.m_slot;
         other.m_temp.clear();
+        other.m_slot = -1;
     }
     return *this;
 }
@@ -193,6 +240,13 @@ Status PendingFile::Commit(const Check& check) {
     if (!active()) return failure(m_target, "nothing was written");
     const std::string temp = m_temp;
     m_temp.clear(); // from here on the temporary file is either renamed or removed
+    struct Untrack {
+        int& slot;
+        ~Untrack() {
+            untrackTemp(slot);
+            slot = -1;
+        }
+    } untrack{m_slot};
     auto refuse = [&](const std::string& reason) {
         ::unlink(temp.c_str());
         return failure(m_target, reason);
@@ -217,6 +271,8 @@ Status PendingFile::Commit(const Check& check) {
 void PendingFile::Discard() {
     if (!m_temp.empty()) ::unlink(m_temp.c_str());
     m_temp.clear();
+    untrackTemp(m_slot);
+    m_slot = -1;
 }
 
 } // namespace ribcraft

@@ -25,7 +25,8 @@
 namespace ribcraft {
 
 // Whether path can name a file to be written: not empty, not an existing folder, its folder
-// exists and is a folder. Opens nothing.
+// exists and is a folder. Opens nothing. A symbolic link names the file it points to, also when
+// that does not exist yet (the link stays and the file is made where it points).
 Status CheckWriteTarget(const std::string& path);
 
 // Writes every byte to an open descriptor (retrying short writes and interrupted calls). Fails on
@@ -70,6 +71,12 @@ public:
 private:
     std::string m_target;
     std::string m_temp;
+    int m_slot = -1; // its entry among the temporaries a signal removes
 };
+
+// Removes the temporary file of every write of this process still under way (the targets are
+// left as they were). Safe in a signal handler: a program that is ended by SIGINT or SIGTERM
+// calls it so that no hidden temporary file is left behind.
+void RemovePendingTemporaries() noexcept;
 
 } // namespace ribcraft

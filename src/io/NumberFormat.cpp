@@ -192,6 +192,14 @@ std::string FreeForm(double value) {
     return freeForm(value, 15, 15);
 }
 
+std::string MessageNumber(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+    char text[40];
+    const auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    return std::string(text, r.ptr);
+}
+
 std::string FreeFormSingle(float value) {
     return freeForm(static_cast<double>(value), 7, 7);
 }

@@ -21,6 +21,11 @@ std::string FormatNumber(double value, std::string_view picture);
 // large or very small magnitudes.
 // Limits: 15 significant digits; exponent form ("1E+15", "1.5E-05") when the decimal
 // exponent is 15 or more or -5 or less. Not-a-number and infinities print as "NaN", "Inf", "-Inf".
+// A number for a message: at most 15 significant digits, an exponent for magnitudes of 1e15 and
+// more or below 1e-4 ("1e+300", "2.5e-07"), a zero before a decimal point ("0.5", "-0.25"),
+// a point as the decimal sign whatever the locale.
+std::string MessageNumber(double value);
+
 std::string FreeForm(double value);
 
 // Free number form of a single-precision value (the kernels' outline and mesh arrays): 7

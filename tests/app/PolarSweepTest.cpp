@@ -328,11 +328,10 @@ TEST(PolarExport, WritesTheActivePolars) {
         lines += c == '\n';
     EXPECT_EQ(lines, 3u + 1u + 3u + 2u);
 
-    // A point whose stall flag is set ends its row with a mark; the others are unchanged.
+    // The listing keeps its six columns whatever the stall flags (fixed-column readers rely on
+    // them); the flags are in the comma-separated polar table.
     s.Polars.Polars[1].Stalled = {false, true};
-    const std::string marked = AsciiFileText(s);
-    EXPECT_NE(marked.find("0.40          0.70          stalled\r\n"), std::string::npos) << marked;
-    EXPECT_EQ(marked.find("stalled"), marked.rfind("stalled"));
+    EXPECT_EQ(AsciiFileText(s), text);
 
     s.PolarCount = 0;
     EXPECT_EQ(AsciiFileText(s), "");

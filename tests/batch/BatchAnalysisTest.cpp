@@ -201,7 +201,8 @@ TEST_F(BatchTest, FolderPolarsSkipBrokenFilesAndDoNotDependOnThreads) {
     for (const auto& e : std::filesystem::directory_iterator(Path("out1")))
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"a2412.dat.polar.csv", "b2412.txt.polar.csv", "summary.csv"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a2412.dat.polar.csv", "b2412.txt.polar.csv", "polars-state.txt",
+                                               "summary.csv"}));
     for (const std::string& name : names)
         EXPECT_EQ(Contents(std::filesystem::path(Path("out1")) / name),
                   Contents(std::filesystem::path(Path("out2")) / name))

@@ -139,5 +139,86 @@ TEST_F(BatchTest, SeligAndCountedFilesOfOneSectionGiveTheSameResults) {
     EXPECT_NEAR(cdFile, Val(Result("cd")), 0.1 * cdFile);
 }
 
+// The coordinates the Save command writes read back (also without the last line end). A file
+// section's listing reads back as the section it came from: saved again, every row agrees
+// within 0.002 chord (the re-splining: the section routine's nose is the least x of its spline,
+// a little off the file's farthest point, which turns the chord by a few hundredths of a degree). A NACA section's
+// listing is a file on its farthest-point chord when read (its nose points lie ahead of x = 0): for 2412 that chord is
+// turned by 0.2 degrees, 0.0035 chord at the trailing edge.
+TEST_F(BatchTest, SavedCoordinatesReadBack) {
+    const auto slurp = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const auto worstRow = [&](const std::string& a, const std::string& b) {
+        const FileLines fa = ReadLines(a), fb = ReadLines(b);
+        EXPECT_EQ(fa.lines.size(), fb.lines.size());
+        double worst = 0;
+        for (size_t i = 2; i < std::min(fa.lines.size(), fb.lines.size()); ++i) {
+            if (fa.lines[i].find("Surface") != std::string::npos) continue; // the lower heading
+            worst = std::max(worst, std::fabs(Val(fa.lines[i].substr(14)) - Val(fb.lines[i].substr(14))));
+            worst = std::max(worst, std::fabs(Val(fa.lines[i].substr(0, 14)) - Val(fb.lines[i].substr(0, 14))));
+        }
+        return worst;
+    };
+    for (const std::string& source : {"read " + Data("naca2412_selig.dat"), std::string("naca 2412")}) {
+        SCOPED_TRACE(source);
+        Run({source, "view coordinates", "save " + Path("first.txt")});
+        const std::string name = runner.state().Texts.SectionName;
+        const std::string text = slurp(Path("first.txt"));
+        std::ofstream(Path("cut.txt"), std::ios::binary) << text.substr(0, text.size() - 2);
+        for (const char* file : {"first.txt", "cut.txt"}) {
+            Run({"read " + Path(file), "view coordinates", "save " + Path("again.txt")});
+            EXPECT_EQ(runner.state().Texts.SectionName, name);
+            EXPECT_LT(worstRow(Path("first.txt"), Path("again.txt")), source == "naca 2412" ? 4e-3 : 2e-3) << file;
+        }
+    }
+}
+
+// NACA 4412 as a Selig file from the published equations (nose points at x < 0) reads onto its
+// farthest-point chord: trailing edge at y = 0 (it was at -0.003), the zero-lift angle that of
+// the program's own NACA 4412 shifted by the turn between the two chords (0.2 degrees; the
+// panel and thin-airfoil results print two decimals), the outline within that turn.
+TEST_F(BatchTest, ASeligFileWithItsNoseAheadOfZeroIsPutOntoItsChord) {
+    std::ofstream file(Path("4412.dat"));
+    file << "NACA 4412 by formula\n";
+    file.precision(7);
+    const int n = 80;
+    std::vector<std::pair<double, double>> upper, lower;
+    for (int k = 0; k <= n; ++k) {
+        const double x = 0.5 * (1 - std::cos(M_PI * k / n)), m = 0.04, p = 0.4;
+        const double yt =
+            0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
+        const double yc =
+            x < p ? m / (p * p) * (2 * p * x - x * x) : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
+        const double th = std::atan(x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x));
+        upper.emplace_back(x - yt * std::sin(th), yc + yt * std::cos(th));
+        lower.emplace_back(x + yt * std::sin(th), yc - yt * std::cos(th));
+    }
+    for (int k = n; k >= 0; --k)
+        file << std::fixed << upper[size_t(k)].first << ' ' << upper[size_t(k)].second << '\n';
+    for (int k = 1; k <= n; ++k)
+        file << std::fixed << lower[size_t(k)].first << ' ' << lower[size_t(k)].second << '\n';
+    file.close();
+
+    Run({"naca 4412", "alpha 0"});
+    const double nacaZeroLift = Val(Result("alpha_cl0"));
+    const std::vector<float> nacaY = OutlineY();
+    const CommandResult read = runner.runLine("read " + Path("4412.dat"));
+    ASSERT_TRUE(read.ok()) << read.message();
+    EXPECT_NE(read.notice.find("turned by 0.199 degrees"), std::string::npos) << read.notice;
+    const double fileZeroLift = Val(Result("alpha_cl0"));
+    EXPECT_NEAR(fileZeroLift, nacaZeroLift + 0.2, 0.1) << "file " << fileZeroLift << ", NACA " << nacaZeroLift;
+    const std::vector<float> fileY = OutlineY();
+    ASSERT_EQ(fileY.size(), nacaY.size());
+    // The trailing edge on the chord (it was at -0.003), within what the section routine's own
+    // nose (the least x of its spline, not a file point) moves it.
+    EXPECT_NEAR(fileY[1], 0.0f, 5e-4);
+    double worst = 0;
+    for (size_t i = 1; i < fileY.size(); ++i)
+        worst = std::max(worst, double(std::fabs(fileY[i] - nacaY[i])));
+    EXPECT_LT(worst, 4e-3);
+}
+
 } // namespace
 } // namespace ribcraft::test

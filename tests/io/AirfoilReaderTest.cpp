@@ -2,6 +2,8 @@
 #include "io/AirfoilReader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -76,12 +78,14 @@ TEST(AirfoilReader, CountedLayoutWinsOverLookalikes) {
     EXPECT_EQ(a.YLower[1], -0.04);
     // "3 100" could be Lednicer's counts, but the file reads as Counted (percent chord, trailing
     // edge first), so Counted it is; the lists are turned round to run from the leading edge.
+    // (Percent of the chord: put onto the unit chord, with a notice.)
     const Result<AirfoilFileData> bRead = ParseAirfoilText("Pct\n3 100\n0\n50 6\n0 0\n3\n100 0\n50 -4\n0 0\n");
     ASSERT_TRUE(bRead.ok()) << bRead.status().message();
     const AirfoilFileData& b = bRead.value();
     EXPECT_EQ(b.layout, AirfoilFileLayout::Counted);
-    EXPECT_EQ(b.XUpper, (std::vector<double>{0, 50, 100}));
-    EXPECT_EQ(b.YUpper, (std::vector<double>{0, 6, 0}));
+    EXPECT_EQ(b.XUpper, (std::vector<double>{0, 0.5, 1}));
+    EXPECT_EQ(b.YUpper, (std::vector<double>{0, 0.06, 0}));
+    EXPECT_EQ(b.notices.size(), 1u);
 }
 
 TEST(AirfoilReader, LednicerLayout) {
@@ -153,7 +157,12 @@ TEST(AirfoilReader, CountLimitsAreTwoAndTwoHundred) {
     };
     EXPECT_TRUE(ParseAirfoilText(counted(2)).ok());
     EXPECT_TRUE(ParseAirfoilText(counted(200)).ok());
-    EXPECT_FALSE(ParseAirfoilText(counted(201)).ok());
+    // More than a section holds is read re-splined to the capacity (see LongSurfaces...); more
+    // than a file may give is refused.
+    const Result<AirfoilFileData> long201 = ParseAirfoilText(counted(201));
+    ASSERT_TRUE(long201.ok()) << long201.status().message();
+    EXPECT_EQ(long201->NUpper, MaxAirfoilSurfacePoints);
+    EXPECT_FALSE(ParseAirfoilText(counted(MaxAirfoilFilePoints + 1)).ok());
     std::string tooLong(static_cast<size_t>(MaxAirfoilFileBytes) + 10, ' ');
     EXPECT_FALSE(ParseAirfoilText("Big\n2\n0 0\n1 0\n2\n0 0\n1 0\n" + tooLong).ok());
 }
@@ -324,6 +333,210 @@ TEST(AirfoilReader, FuzzedFilesNeverYieldHalfReadSections) {
     // Both outcomes occur: the corpus exercises acceptance and refusal.
     EXPECT_GT(accepted, cases / 20);
     EXPECT_LT(accepted, cases * 19 / 20);
+}
+
+// The name line is shown and written as it is: control characters (a terminal escape, a bell, a
+// backspace, DEL, C1 in UTF-8 or as a byte) become blanks there, once; other text is kept.
+TEST(AirfoilReader, ControlCharactersOfTheNameBecomeBlanks) {
+    const std::string points = "1 0\n0.5 0.06\n0 0\n0.5 -0.04\n1 0\n";
+    const Result<AirfoilFileData> d = ParseAirfoilText("Eppler \x1b[31mred\x07\x08\x7f \xc2\x9b"
+                                                       "2J \x9b \xc3\xa9t\xc3\xa9\n" +
+                                                       points);
+    ASSERT_TRUE(d.ok()) << d.status().message();
+    EXPECT_EQ(d->name, "Eppler  [31mred     2J   \xc3\xa9t\xc3\xa9");
+}
+
+// LF, CR LF and CR alone end lines alike, and a byte-order mark is not part of the name.
+TEST(AirfoilReader, EveryLineEndAndAByteOrderMarkReadAlike) {
+    std::vector<Pt> up, lo;
+    cambered(31, up, lo);
+    for (const std::string& text : {counted(up, lo), selig(up, lo)}) {
+        const Result<AirfoilFileData> lf = ParseAirfoilText(text);
+        ASSERT_TRUE(lf.ok()) << lf.status().message();
+        std::string crlf, cr;
+        for (char c : text) {
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+            cr += c == '\n' ? '\r' : c;
+        }
+        for (const std::string& variant : {crlf, cr, "\xEF\xBB\xBF" + cr, cr.substr(0, cr.size() - 1)}) {
+            const Result<AirfoilFileData> d = ParseAirfoilText(variant);
+            ASSERT_TRUE(d.ok()) << d.status().message();
+            EXPECT_EQ(d->name, "Section");
+            EXPECT_EQ(d->XUpper, lf->XUpper);
+            EXPECT_EQ(d->YLower, lf->YLower);
+        }
+    }
+}
+
+// Counts written as reals, and the Save command's own listing with its headings: both read as
+// the Counted layout.
+TEST(AirfoilReader, CountsWrittenAsRealsAndTheSaveListingRead) {
+    std::vector<Pt> up, lo;
+    cambered(31, up, lo);
+    const Result<AirfoilFileData> plain = ParseAirfoilText(counted(up, lo));
+    ASSERT_TRUE(plain.ok());
+    for (const char* count : {"31.", "31.0", "3.1e1", "+31"}) {
+        const Result<AirfoilFileData> d =
+            ParseAirfoilText("Section\n" + std::string(count) + "\n" + pairs(up) + count + "\n" + pairs(lo));
+        ASSERT_TRUE(d.ok()) << count << ": " << d.status().message();
+        EXPECT_EQ(d->layout, AirfoilFileLayout::Counted);
+        EXPECT_EQ(d->YUpper, plain->YUpper) << count;
+    }
+    // The listing leaves out the upper surface's trailing-edge point, which ends the lower block.
+    const std::vector<Pt> upShort(up.begin(), up.end() - 1);
+    const std::string listing = "Coordinates for Section\r\nUpper Surface Coordinates (x,y) 30 Points\r\n" +
+                                pairs(upShort) + "Lower Surface Coordinates (x,y) 31 Points\r\n" + pairs(lo);
+    const Result<AirfoilFileData> d = ParseAirfoilText(listing.substr(0, listing.size() - 1)); // no final line end
+    ASSERT_TRUE(d.ok()) << d.status().message();
+    EXPECT_EQ(d->name, "Section");
+    EXPECT_EQ(d->XUpper, plain->XUpper);
+    EXPECT_EQ(d->YUpper, plain->YUpper);
+    EXPECT_EQ(d->YLower, plain->YLower);
+}
+
+// A Selig loop written without a name line keeps its first point (and says so).
+TEST(AirfoilReader, ASeligLoopWithoutANameLineKeepsItsFirstPoint) {
+    std::vector<Pt> up, lo;
+    cambered(31, up, lo);
+    const std::string named = selig(up, lo);
+    const Result<AirfoilFileData> withName = ParseAirfoilText(named);
+    const Result<AirfoilFileData> without = ParseAirfoilText(named.substr(named.find('\n') + 1));
+    ASSERT_TRUE(withName.ok());
+    ASSERT_TRUE(without.ok()) << without.status().message();
+    EXPECT_EQ(without->name, "");
+    EXPECT_EQ(without->XUpper, withName->XUpper);
+    EXPECT_EQ(without->YUpper, withName->YUpper);
+    ASSERT_EQ(without->warnings.size(), 1u);
+    EXPECT_NE(without->warnings[0].find("no name line"), std::string::npos);
+}
+
+// NACA 4-digit section from its published equations: a Selig loop of 2n + 1 points at cosine
+// stations, the surfaces offset normal to the camber line (so the nose points lie at x < 0).
+std::string naca4Selig(double m, double p, double t, int n, std::vector<Pt>* upperOut = nullptr) {
+    std::vector<Pt> upper, lower;
+    for (int k = 0; k <= n; ++k) {
+        const double x = 0.5 * (1 - std::cos(M_PI * k / n));
+        const double yt =
+            5 * t * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
+        const double yc =
+            x < p ? m / (p * p) * (2 * p * x - x * x) : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
+        const double slope = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
+        const double th = std::atan(slope);
+        upper.push_back({x - yt * std::sin(th), yc + yt * std::cos(th)});
+        lower.push_back({x + yt * std::sin(th), yc - yt * std::cos(th)});
+    }
+    if (upperOut) *upperOut = upper;
+    return selig(upper, lower);
+}
+
+// y of a list running forward in x, by straight lines.
+double yOn(const std::vector<double>& xs, const std::vector<double>& ys, double x) {
+    const size_t k = size_t(std::upper_bound(xs.begin(), xs.end(), x) - xs.begin());
+    return ys[k - 1] + (ys[k] - ys[k - 1]) * (x - xs[k - 1]) / (xs[k] - xs[k - 1]);
+}
+
+// A section off the unit chord is put onto it: its leading edge (the point farthest from the
+// trailing edge) at (0, 0), its trailing edge at (1, 0), with one notice. Oracles: a section
+// moved, turned and scaled reads as the section itself; NACA 4412 with its nose at x < 0 keeps
+// its published upper surface at mid-chord.
+TEST(AirfoilReader, SectionsOffTheUnitChordArePutOntoIt) {
+    std::vector<Pt> up, lo;
+    cambered(41, up, lo);
+    const Result<AirfoilFileData> base = ParseAirfoilText(selig(up, lo));
+    ASSERT_TRUE(base.ok());
+    const double turn = 7 * M_PI / 180, scale = 250, shiftX = -30, shiftY = 12;
+    auto moved = [&](std::vector<Pt> list) {
+        for (Pt& q : list)
+            q = {shiftX + scale * (q.x * std::cos(turn) - q.y * std::sin(turn)),
+                 shiftY + scale * (q.x * std::sin(turn) + q.y * std::cos(turn))};
+        return list;
+    };
+    // Written with 9 digits: the section comes back within a few parts in 1e7 of the chord.
+    const Result<AirfoilFileData> d = ParseAirfoilText(selig(moved(up), moved(lo)));
+    ASSERT_TRUE(d.ok()) << d.status().message();
+    ASSERT_EQ(d->notices.size(), 1u);
+    // The base section's own chord (trailing edge at y = -0.005) is turned by 0.29 degrees of the 7.
+    EXPECT_NE(d->notices[0].find("turned by -6.71 degrees and scaled by 0.004"), std::string::npos) << d->notices[0];
+    ASSERT_EQ(d->NUpper, base->NUpper);
+    ASSERT_EQ(d->NLower, base->NLower);
+    for (int i = 0; i < d->NUpper; ++i) {
+        EXPECT_NEAR(d->XUpper[size_t(i)], base->XUpper[size_t(i)], 1e-6);
+        EXPECT_NEAR(d->YUpper[size_t(i)], base->YUpper[size_t(i)], 1e-6);
+    }
+    for (int i = 0; i < d->NLower; ++i)
+        EXPECT_NEAR(d->YLower[size_t(i)], base->YLower[size_t(i)], 1e-6);
+
+    // NACA 4412 from its formulas: the two nose points that the normal offset of the thickness
+    // puts ahead of x = 0 make the farthest point from the trailing edge lie 0.0035 above the
+    // formula's origin, so the section is put onto that chord (turned 0.2 degrees) with a notice.
+    // Oracle: the formula's points moved, turned and scaled onto that chord by hand.
+    std::vector<Pt> nacaUpper;
+    const Result<AirfoilFileData> naca = ParseAirfoilText(naca4Selig(0.04, 0.4, 0.12, 80, &nacaUpper));
+    ASSERT_TRUE(naca.ok()) << naca.status().message();
+    ASSERT_EQ(naca->notices.size(), 1u);
+    EXPECT_NE(naca->notices[0].find("turned by 0.199 degrees"), std::string::npos) << naca->notices[0];
+    EXPECT_EQ(naca->XUpper.front(), 0.0);
+    EXPECT_EQ(naca->YUpper.front(), 0.0);
+    EXPECT_NEAR(0.5 * (naca->YUpper.back() + naca->YLower.back()), 0.0, 1e-12);
+    EXPECT_NEAR(0.5 * (naca->XUpper.back() + naca->XLower.back()), 1.0, 1e-12);
+    std::vector<double> ax, ay, bx, by;
+    Pt far{0, 0};
+    for (const Pt& q : nacaUpper)
+        if (std::hypot(q.x - 1, q.y) > std::hypot(far.x - 1, far.y)) far = q;
+    const double dx = 1 - far.x, dy = -far.y, c2 = dx * dx + dy * dy;
+    for (size_t i = 2; i < nacaUpper.size(); ++i) { // from past the nose, where x runs forward
+        const Pt& q = nacaUpper[i];
+        ax.push_back(q.x);
+        ay.push_back(q.y);
+        bx.push_back(((q.x - far.x) * dx + (q.y - far.y) * dy) / c2);
+        by.push_back(((q.y - far.y) * dx - (q.x - far.x) * dy) / c2);
+    }
+    EXPECT_NEAR(yOn(ax, ay, 0.5), 0.0919, 1e-4);
+    EXPECT_NEAR(yOn(naca->XUpper, naca->YUpper, 0.5), yOn(bx, by, 0.5), 1e-5);
+
+    // On the unit chord already: read exactly as written, no notice.
+    const Result<AirfoilFileData> plain = ParseAirfoilText("S\n1 0\n0.5 0.06\n0 0\n0.5 -0.04\n1 0\n");
+    ASSERT_TRUE(plain.ok());
+    EXPECT_TRUE(plain->notices.empty());
+    EXPECT_EQ(plain->YUpper, (std::vector<double>{0, 0.06, 0}));
+}
+
+// A surface with more points than a section holds is re-splined to the capacity: its ends kept,
+// every new point on the published NACA 0012 thickness, and one notice per surface.
+TEST(AirfoilReader, LongSurfacesAreReSplinedToTheCapacity) {
+    const Result<AirfoilFileData> d = ParseAirfoilText(naca4Selig(0, 0.4, 0.12, 400));
+    ASSERT_TRUE(d.ok()) << d.status().message();
+    expectConsistent(d);
+    EXPECT_EQ(d->NUpper, MaxAirfoilSurfacePoints);
+    EXPECT_EQ(d->NLower, MaxAirfoilSurfacePoints);
+    ASSERT_EQ(d->notices.size(), 2u);
+    EXPECT_NE(d->notices[0].find("401 points"), std::string::npos) << d->notices[0];
+    EXPECT_EQ(d->XUpper.front(), 0.0);
+    EXPECT_EQ(d->XUpper.back(), 1.0);
+    for (int i = 1; i < d->NUpper; ++i) {
+        const double x = d->XUpper[size_t(i)];
+        const double yt =
+            0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
+        EXPECT_NEAR(d->YUpper[size_t(i)], yt, 2e-6) << "x = " << x;
+        EXPECT_GT(x, d->XUpper[size_t(i) - 1]);
+    }
+}
+
+// Only a regular file is read: a folder and a named pipe are refused at once (a pipe nobody
+// writes to would otherwise wait for ever).
+TEST(AirfoilReader, RefusesWhatIsNotARegularFile) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ribcraft-reader-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "pipe.dat").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Result<AirfoilFileData> pipe = ReadAirfoilFile(fifo);
+    const Result<AirfoilFileData> folder = ReadAirfoilFile(dir.string());
+    std::filesystem::remove_all(dir);
+    ASSERT_FALSE(pipe.ok());
+    EXPECT_EQ(detailOf(pipe.status()), "It is not a regular file.");
+    ASSERT_FALSE(folder.ok());
+    EXPECT_EQ(detailOf(folder.status()), "It is a folder, not a file.");
 }
 
 } // namespace

@@ -189,5 +189,49 @@ TEST(AtomicFile, PendingFileCommitsOrDiscards) {
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"doc.pdf", "new.pdf"}));
 }
 
+// A link whose file does not exist yet (or a chain of links ending in one) is written through:
+// the file is made where the last link points and every link stays a link. A loop of links is
+// refused and left alone.
+TEST(AtomicFile, DanglingLinksAreWrittenThrough) {
+    ScratchFolder dir;
+    const fs::path first = dir.path() / "first.txt", second = dir.path() / "second.txt";
+    fs::create_symlink("sub/made.txt", second); // relative to the link's own folder
+    fs::create_symlink(second, first);
+    ASSERT_TRUE(WriteFileAtomically(first.string(), std::string_view("through\n")));
+    EXPECT_TRUE(fs::is_symlink(first));
+    EXPECT_TRUE(fs::is_symlink(second));
+    EXPECT_EQ(slurp(dir.path() / "sub" / "made.txt"), "through\n");
+
+    const fs::path a = dir.path() / "a.txt", b = dir.path() / "b.txt";
+    fs::create_symlink(b, a);
+    fs::create_symlink(a, b);
+    const Status loop = WriteFileAtomically(a.string(), std::string_view("x"));
+    EXPECT_EQ(loop.kind(), ErrorKind::WriteFailed);
+    EXPECT_NE(loop.message().find("loop"), std::string::npos) << loop.message();
+    EXPECT_TRUE(fs::is_symlink(a));
+    EXPECT_TRUE(fs::is_symlink(b));
+}
+
+// What a signal handler calls: every temporary file of a write under way is removed, and the
+// target is left as it was.
+TEST(AtomicFile, PendingTemporariesAreRemovedOnRequest) {
+    ScratchFolder dir;
+    const fs::path target = dir.path() / "doc.pdf";
+    put(target, "old document");
+    PendingFile pending;
+    ASSERT_TRUE(PendingFile::Create(target.string(), pending));
+    put(pending.tempPath(), "half a docu");
+    ASSERT_TRUE(fs::exists(pending.tempPath()));
+    RemovePendingTemporaries();
+    EXPECT_FALSE(fs::exists(pending.tempPath()));
+    EXPECT_EQ(pending.Commit().kind(), ErrorKind::WriteFailed);
+    EXPECT_EQ(slurp(target), "old document");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"doc.pdf"});
+    // A finished write is no longer on the list: removing again touches nothing.
+    ASSERT_TRUE(WriteFileAtomically(target.string(), std::string_view("new")));
+    RemovePendingTemporaries();
+    EXPECT_EQ(slurp(target), "new");
+}
+
 } // namespace
 } // namespace ribcraft

@@ -23,10 +23,18 @@
 namespace ribcraft {
 namespace {
 
-const std::vector<std::string> Sections = {"0012", "2412", "4412", "23012"};
-
 #ifndef RIBCRAFT_SWEEP_STRIDE
 #define RIBCRAFT_SWEEP_STRIDE 1
+#endif
+
+// Under the sanitizers a sample: every other deflection and two sections (the symmetric one,
+// for the mirror checks, and a 5-digit one), which still passes every code path.
+#ifdef RIBCRAFT_SWEEP_SAMPLE
+const std::vector<std::string> Sections = {"0012", "23012"};
+constexpr double DeflectionStep = 10;
+#else
+const std::vector<std::string> Sections = {"0012", "2412", "4412", "23012"};
+constexpr double DeflectionStep = 5;
 #endif
 
 // Every flap length of the grid; unoptimised builds (sanitizers) take every
@@ -40,7 +48,7 @@ std::vector<double> Lengths() {
 
 std::vector<double> Deflections(double sign) {
     std::vector<double> d;
-    for (double v = 5; v <= 30; v += 5)
+    for (double v = 5; v <= 30; v += DeflectionStep)
         d.push_back(sign * v);
     return d;
 }
