@@ -138,7 +138,7 @@ std::string AsciiFileText(const SharedState& s) {
 
 CommandResult AsciiFile(SharedState& s, const std::string& path) {
     // The stream-line and pressure pictures have no data behind them to write as text.
-    if (!SaveDialogTitle(s.VFlag, s.Texts.SectionName)) return CommandResult::failure(NoTextToSave);
+    if (!SaveDialogTitle(s.VFlag, s.SectionName)) return CommandResult::failure(NoTextToSave);
     s.ExportFileName = path;
     if (Status st = WriteTextFile(path, AsciiFileText(s)); !st) return CommandResult::from(st);
     return {};

@@ -86,11 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fromFile) {
         if (!AcceptAirfoilFile(s, ParseAirfoilText(in.rest()), "fuzz.dat").ok()) return 0;
     } else {
-        s.Texts.SectionName = digits;
+        s.SectionName = digits;
         s.AirfoilType = int(digits.size());
         AfterNacaAccepted(s);
     }
-    s.Texts.AngleText = angle;
+    s.AngleText = angle;
     AngleBoxEntered(s);
     s.VFlag = view.vflag;
     if (view.vflag == ViewCode::Airfoil) s.XChoice = view.sub;
