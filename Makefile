@@ -32,7 +32,8 @@ asan:
 
 # Fuzz runs of every target under AddressSanitizer and UBSan, built with clang in its own folder,
 # FUZZ_SECONDS each (one after the other), inputs up to 64 KiB. Inputs a run keeps go to
-# build-fuzz/fuzz-corpus/NAME; a crashing input is written to the current folder.
+# build-fuzz/fuzz-corpus/NAME; a crashing input is written to the current folder. The paths are
+# absolute: the script target works in a scratch folder of its own.
 FUZZ_TARGETS = section script ribs polar_table templates redraw
 fuzz:
 	./scripts/install-deps fuzz
@@ -43,7 +44,7 @@ fuzz:
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
 	  ASAN_OPTIONS=halt_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	    ./build-fuzz/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=20 -rss_limit_mb=2048 -max_len=65536 \
-	    build-fuzz/fuzz-corpus/$$t tests/data/fuzz/$$t; \
+	    -artifact_prefix=$(CURDIR)/ $(CURDIR)/build-fuzz/fuzz-corpus/$$t $(CURDIR)/tests/data/fuzz/$$t; \
 	done
 
 # The batch tool's threads under ThreadSanitizer (no Qt: only code of ours is instrumented); any report fails.

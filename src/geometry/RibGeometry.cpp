@@ -156,6 +156,16 @@ std::vector<Loop> InnerOutline(const Loop& outline, double skin) {
     const Loop p = cleaned(outline);
     if (p.size() < 3 || LoopArea(p) == 0 || !std::isfinite(skin) || skin < 0) return {};
     if (skin == 0) return {p};
+    // A skin of half the loop's smaller extent or more leaves nothing inside (and an offset far
+    // beyond the loop would leave the integer range of the clipping).
+    double left = INFINITY, right = -INFINITY, low = INFINITY, high = -INFINITY;
+    for (const Point2& q : p) {
+        left = std::min(left, q.x);
+        right = std::max(right, q.x);
+        low = std::min(low, q.y);
+        high = std::max(high, q.y);
+    }
+    if (!(2 * skin < std::min(right - left, high - low))) return {};
     const IntScale scale(p, 0);
     ClipperLib::ClipperOffset offset;
     // Arcs round reflex corners in chords that stay within 0.1 % of the skin.

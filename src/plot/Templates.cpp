@@ -48,10 +48,12 @@ struct PageMetrics {
     double overlap = 0;           // length of chord two consecutive strips both show
     double arm = 0;               // half the size of a registration cross
     double step() const { return height - overlap; }
-    // Strips a template of this length along the chord needs.
+    // Strips a template of this length along the chord needs; a count past the page limit is
+    // given as one more than the limit (a chord of 1e300 would not fit in an int).
     int strips(double length) const {
         if (length <= height) return 1;
-        return 1 + static_cast<int>(std::ceil((length - height) / step() - 1e-12));
+        const double more = std::ceil((length - height) / step() - 1e-12);
+        return more < MaxTemplatePages ? 1 + static_cast<int>(more) : MaxTemplatePages + 1;
     }
 };
 

@@ -1,0 +1,429 @@
+// SPDX-License-Identifier: MIT
+#include "extlib/viscous/PanelSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ribcraft::viscous {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kInv2Pi = 0.5 / kPi;
+// The wake's first interval, in mean trailing-edge panel lengths. Geometric
+// growth from there covers one chord.
+constexpr double kWakeFirstFactor = 3.0;
+
+// A field point in the frame of the panel from a to b: xl along the panel
+// from a, zl to its left; d the panel's length.
+struct Local {
+    double xl, zl, d, tx, ty;
+    double r1, r2, ln1, ln2;
+    double t1, t2; // polar angles seen from a and from b, atan2(z, x - t)
+};
+
+Local MakeLocal(double px, double py, double ax, double ay, double bx, double by) {
+    Local l{};
+    const double dx = bx - ax, dy = by - ay;
+    l.d = std::hypot(dx, dy);
+    l.tx = dx / l.d;
+    l.ty = dy / l.d;
+    const double rx = px - ax, ry = py - ay;
+    l.xl = rx * l.tx + ry * l.ty;
+    l.zl = -rx * l.ty + ry * l.tx;
+    const double tiny = 1e-14 * l.d;
+    if (std::abs(l.zl) < tiny) l.zl = 0.0;
+    l.r1 = std::hypot(l.xl, l.zl);
+    l.r2 = std::hypot(l.xl - l.d, l.zl);
+    // On a node the logarithm only appears multiplied by zero, or (in the
+    // wake) in a pair of neighbouring panels whose singular parts cancel.
+    l.ln1 = l.r1 > tiny ? std::log(l.r1) : 0.0;
+    l.ln2 = l.r2 > tiny ? std::log(l.r2) : 0.0;
+    l.t1 = std::atan2(l.zl, l.xl);
+    l.t2 = std::atan2(l.zl, l.xl - l.d);
+    return l;
+}
+
+// Streamfunction of a linear vortex (strength a at the start, b at the end):
+// psi = ca * a + cb * b.
+void PsiLinearVortex(const Local& l, double& ca, double& cb) {
+    const double x = l.xl, z = l.zl, d = l.d;
+    const double i0 = x * l.ln1 - (x - d) * l.ln2 - d + z * (l.t2 - l.t1);
+    const double i1 =
+        x * i0 + 0.5 * l.r2 * l.r2 * l.ln2 - 0.5 * l.r1 * l.r1 * l.ln1 - 0.25 * l.r2 * l.r2 + 0.25 * l.r1 * l.r1;
+    ca = kInv2Pi * (i0 - i1 / d);
+    cb = kInv2Pi * i1 / d;
+}
+
+// Polar angles on the branch whose cut leaves the panel along the local
+// direction cutAngle (-pi/2: the outward normal of a counter-clockwise body
+// panel; 0: downstream along a wake panel), so no cut crosses the contour.
+void Branch(const Local& l, double cutAngle, double& t1, double& t2) {
+    auto wrap = [cutAngle](double t) {
+        while (t > cutAngle + 1e-12)
+            t -= 2 * kPi;
+        while (t <= cutAngle - 2 * kPi + 1e-12)
+            t += 2 * kPi;
+        return t;
+    };
+    t1 = wrap(l.t1);
+    t2 = wrap(l.t2);
+    // A field point on the panel's line ahead of it sits on no cut: keep the
+    // two ends on one branch.
+    if (l.zl == 0.0 && l.xl <= 0.0) t1 = t2;
+    if (l.zl == 0.0 && l.xl >= l.d) t1 = t2 = wrap(0.0);
+}
+
+double PsiConstantSource(const Local& l, double cutAngle) {
+    double t1, t2;
+    Branch(l, cutAngle, t1, t2);
+    const double x = l.xl, z = l.zl, d = l.d;
+    return kInv2Pi * (x * (t1 - t2) + d * t2 + z * (l.ln1 - l.ln2));
+}
+
+void PsiLinearSource(const Local& l, double cutAngle, double& ca, double& cb) {
+    double t1, t2;
+    Branch(l, cutAngle, t1, t2);
+    const double x = l.xl, z = l.zl, d = l.d;
+    const double p0 = x * (t1 - t2) + d * t2 + z * (l.ln1 - l.ln2);
+    const double p1 = x * p0 - 0.5 * (l.r1 * l.r1 * t1 - l.r2 * l.r2 * t2) - 0.5 * z * d;
+    ca = kInv2Pi * (p0 - p1 / d);
+    cb = kInv2Pi * p1 / d;
+}
+
+// Angle the panel subtends at the field point (zero on its own line).
+double Subtended(const Local& l) {
+    if (l.zl == 0.0) return 0.0;
+    double t = l.t2 - l.t1;
+    if (t > kPi) t -= 2 * kPi;
+    if (t < -kPi) t += 2 * kPi;
+    return t;
+}
+
+// Velocity (global x, y) per unit end strength of a linear vortex or source.
+void VelLinear(const Local& l, bool vortex, double& uxa, double& uya, double& uxb, double& uyb) {
+    const double x = l.xl, z = l.zl, d = l.d;
+    const double th = Subtended(l);
+    const double lg = l.ln1 - l.ln2;
+    // integrals of z/r^2, (x-t)/r^2 and their first moments in t
+    const double iz0 = th, ix0 = lg;
+    const double iz1 = x * th - z * lg, ix1 = x * lg - d + z * th;
+    double uta, una, utb, unb;
+    if (vortex) {
+        utb = kInv2Pi * iz1 / d;
+        unb = -kInv2Pi * ix1 / d;
+        uta = kInv2Pi * iz0 - utb;
+        una = -kInv2Pi * ix0 - unb;
+    } else {
+        utb = kInv2Pi * ix1 / d;
+        unb = kInv2Pi * iz1 / d;
+        uta = kInv2Pi * ix0 - utb;
+        una = kInv2Pi * iz0 - unb;
+    }
+    uxa = uta * l.tx - una * l.ty;
+    uya = uta * l.ty + una * l.tx;
+    uxb = utb * l.tx - unb * l.ty;
+    uyb = utb * l.ty + unb * l.tx;
+}
+
+} // namespace
+
+bool PanelSystem::setOutline(const std::vector<double>& x, const std::vector<double>& y) {
+    m_n = 0;
+    const int n = static_cast<int>(x.size());
+    if (n < 8 || y.size() != x.size()) return false;
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i])) return false;
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        area += x[i] * y[j] - x[j] * y[i];
+    }
+    if (!(area > 0)) return false;
+    m_x.assign(x.begin(), x.end());
+    m_y.assign(y.begin(), y.end());
+    m_s.assign(size_t(n), 0.0);
+    m_len.assign(size_t(n - 1), 0.0);
+    for (int j = 0; j + 1 < n; ++j) {
+        m_len[j] = std::hypot(x[j + 1] - x[j], y[j + 1] - y[j]);
+        if (!(m_len[j] > 1e-12)) return false;
+        m_s[j + 1] = m_s[j] + m_len[j];
+    }
+    m_gap = std::hypot(x[0] - x[n - 1], y[0] - y[n - 1]);
+    const double chord = std::max(1e-12, *std::max_element(x.begin(), x.end()) - *std::min_element(x.begin(), x.end()));
+    m_sharp = m_gap < 1e-4 * chord;
+    // Downstream bisector of the two surfaces' tangents at the trailing edge.
+    const double ux = (x[0] - x[1]) / m_len[0], uy = (y[0] - y[1]) / m_len[0];
+    const double lx = (x[n - 1] - x[n - 2]) / m_len[n - 2], ly = (y[n - 1] - y[n - 2]) / m_len[n - 2];
+    const double bx = ux + lx, by = uy + ly, bl = std::hypot(bx, by);
+    m_teTx = bl > 0 ? bx / bl : 1.0;
+    m_teTy = bl > 0 ? by / bl : 0.0;
+    m_teOpening = ux * ly - uy * lx;
+    m_teSigma = m_teVortex = 0;
+    if (!m_sharp) {
+        const double px = (x[0] - x[n - 1]) / m_gap, py = (y[0] - y[n - 1]) / m_gap;
+        m_teSigma = std::abs(px * m_teTy - py * m_teTx);
+        m_teVortex = std::abs(px * m_teTx + py * m_teTy);
+    }
+    m_n = n;
+
+    Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n + 1, n + 1);
+    m_bodySourcePsi = Eigen::MatrixXd::Zero(n + 1, n - 1);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j + 1 < n; ++j) {
+            const Local l = MakeLocal(x[i], y[i], x[j], y[j], x[j + 1], y[j + 1]);
+            m_bodySourcePsi(i, j) = PsiConstantSource(l, -0.5 * kPi);
+        }
+        a(i, n) = -1.0;
+    }
+    for (int i = 0; i < n; ++i) {
+        std::vector<double> row(static_cast<size_t>(n));
+        psiRow(x[i], y[i], row.data());
+        for (int j = 0; j < n; ++j)
+            a(i, j) = row[j];
+    }
+    Eigen::VectorXd r0 = Eigen::VectorXd::Zero(n + 1), r90 = Eigen::VectorXd::Zero(n + 1);
+    for (int i = 0; i < n; ++i) {
+        r0(i) = -y[i];
+        r90(i) = x[i];
+    }
+    if (m_sharp) {
+        // The two trailing-edge nodes coincide: extrapolate the mean vorticity instead.
+        a.row(n - 1).setZero();
+        a(n - 1, 0) = 1;
+        a(n - 1, 1) = -2;
+        a(n - 1, 2) = 1;
+        a(n - 1, n - 3) = -1;
+        a(n - 1, n - 2) = 2;
+        a(n - 1, n - 1) = -1;
+        r0(n - 1) = r90(n - 1) = 0;
+        m_bodySourcePsi.row(n - 1).setZero();
+    }
+    a(n, 0) = 1;
+    a(n, n - 1) = 1;
+    m_lu.compute(a);
+    const double rc = m_lu.rcond();
+    if (!(rc > 1e-14)) {
+        m_n = 0;
+        return false;
+    }
+    m_gamma0 = m_lu.solve(r0);
+    m_gamma90 = m_lu.solve(r90);
+    if (!m_gamma0.allFinite() || !m_gamma90.allFinite()) {
+        m_n = 0;
+        return false;
+    }
+    return true;
+}
+
+void PanelSystem::psiRow(double px, double py, double* coef) const {
+    const int n = m_n;
+    for (int j = 0; j < n; ++j)
+        coef[j] = 0;
+    for (int j = 0; j + 1 < n; ++j) {
+        const Local l = MakeLocal(px, py, m_x[j], m_y[j], m_x[j + 1], m_y[j + 1]);
+        double ca, cb;
+        PsiLinearVortex(l, ca, cb);
+        coef[j] += ca;
+        coef[j + 1] += cb;
+    }
+    if (!m_sharp) {
+        // Trailing-edge panel from the lower to the upper edge node: a uniform
+        // source and vortex, both proportional to gamma(0) - gamma(n-1).
+        const Local l = MakeLocal(px, py, m_x[n - 1], m_y[n - 1], m_x[0], m_y[0]);
+        double ca, cb;
+        PsiLinearVortex(l, ca, cb);
+        const double src = PsiConstantSource(l, -0.5 * kPi);
+        const double c = 0.5 * (m_teVortex * (ca + cb) + m_teSigma * src);
+        coef[0] += c;
+        coef[n - 1] -= c;
+    }
+}
+
+// Velocity (x row 0, y row 1) at a field point per unit node gamma.
+void PanelSystem::velocityFromBody(double px, double py, Eigen::Ref<Eigen::MatrixXd> coef) const {
+    const int n = m_n;
+    coef.setZero();
+    for (int j = 0; j + 1 < n; ++j) {
+        const Local l = MakeLocal(px, py, m_x[j], m_y[j], m_x[j + 1], m_y[j + 1]);
+        double uxa, uya, uxb, uyb;
+        VelLinear(l, true, uxa, uya, uxb, uyb);
+        coef(0, j) += uxa;
+        coef(1, j) += uya;
+        coef(0, j + 1) += uxb;
+        coef(1, j + 1) += uyb;
+    }
+    if (!m_sharp) {
+        const Local l = MakeLocal(px, py, m_x[n - 1], m_y[n - 1], m_x[0], m_y[0]);
+        double uxa, uya, uxb, uyb, sxa, sya, sxb, syb;
+        VelLinear(l, true, uxa, uya, uxb, uyb);
+        VelLinear(l, false, sxa, sya, sxb, syb);
+        const double cx = 0.5 * (m_teVortex * (uxa + uxb) + m_teSigma * (sxa + sxb));
+        const double cy = 0.5 * (m_teVortex * (uya + uyb) + m_teSigma * (sya + syb));
+        coef(0, 0) += cx;
+        coef(1, 0) += cy;
+        coef(0, n - 1) -= cx;
+        coef(1, n - 1) -= cy;
+    }
+}
+
+void PanelSystem::traceWake() {
+    const int n = m_n;
+    m_nw = static_cast<int>(std::ceil(n / 10.0 + 10.0));
+    const int nw = m_nw;
+    m_x.resize(size_t(n + nw));
+    m_y.resize(size_t(n + nw));
+    m_s.resize(size_t(n + nw));
+    // Geometric spacing over one chord, starting from the mean length of the two trailing-edge panels.
+    const double ds0 = kWakeFirstFactor * 0.5 * (m_len[0] + m_len[n - 2]);
+    const double length = 1.0;
+    double lo = 1.0, hi = 2.0;
+    auto total = [&](double r) {
+        return std::abs(r - 1) < 1e-12 ? ds0 * (nw - 1) : ds0 * (std::pow(r, nw - 1) - 1) / (r - 1);
+    };
+    if (total(hi) < length) hi = 10.0;
+    for (int it = 0; it < 60; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        (total(mid) < length ? lo : hi) = mid;
+    }
+    const double ratio = 0.5 * (lo + hi);
+    const Eigen::VectorXd& g = m_inv;
+    Eigen::MatrixXd c(2, n);
+    const double ca = std::cos(m_alpha), sa = std::sin(m_alpha);
+    auto dir = [&](double px, double py, double& dx, double& dy) {
+        velocityFromBody(px, py, c);
+        dx = ca + c.row(0).head(n).dot(g.head(n));
+        dy = sa + c.row(1).head(n).dot(g.head(n));
+        const double l = std::hypot(dx, dy);
+        dx /= l;
+        dy /= l;
+    };
+    double px = 0.5 * (m_x[0] + m_x[n - 1]) + 1e-5 * m_teTx;
+    double py = 0.5 * (m_y[0] + m_y[n - 1]) + 1e-5 * m_teTy;
+    m_x[n] = px;
+    m_y[n] = py;
+    m_s[n] = 0;
+    double ds = ds0;
+    for (int k = 1; k < nw; ++k) {
+        double d1x, d1y, d2x, d2y;
+        dir(px, py, d1x, d1y);
+        dir(px + ds * d1x, py + ds * d1y, d2x, d2y);
+        double ex = 0.5 * (d1x + d2x), ey = 0.5 * (d1y + d2y);
+        const double el = std::hypot(ex, ey);
+        px += ds * ex / el;
+        py += ds * ey / el;
+        m_x[n + k] = px;
+        m_y[n + k] = py;
+        m_s[n + k] = m_s[n + k - 1] + ds;
+        ds *= ratio;
+    }
+}
+
+void PanelSystem::setAlpha(double alphaRad) {
+    const int n = m_n;
+    m_alpha = alphaRad;
+    const double ca = std::cos(alphaRad), sa = std::sin(alphaRad);
+    m_inv.resize(n);
+    for (int i = 0; i < n; ++i)
+        m_inv(i) = ca * m_gamma0(i) + sa * m_gamma90(i);
+    traceWake();
+    const int nw = m_nw, nt = n + nw;
+    // Source strengths from the signed mass defect: constant on body panels;
+    // on the wake, linear over half panels between values at the nodes and
+    // at the panel midpoints (a midpoint takes its panel's slope of the mass
+    // defect, a node the mean of its two panels), so the wake's own sources
+    // have no jump where its edge speed is evaluated.
+    // Columns: body panels 0..n-2, wake nodes 0..nw-1, wake midpoints 0..nw-2.
+    const int nsrc = (n - 1) + nw + (nw - 1);
+    const int wn0 = n - 1, wm0 = n - 1 + nw;
+    std::vector<double> midX(size_t(nw - 1)), midY(size_t(nw - 1));
+    for (int k = 0; k + 1 < nw; ++k) {
+        midX[k] = 0.5 * (m_x[n + k] + m_x[n + k + 1]);
+        midY[k] = 0.5 * (m_y[n + k] + m_y[n + k + 1]);
+    }
+    // Calls f(ax, ay, bx, by, columnA, columnB) for every wake half panel.
+    auto forHalfPanels = [&](auto&& f) {
+        for (int k = 0; k + 1 < nw; ++k) {
+            f(m_x[n + k], m_y[n + k], midX[k], midY[k], wn0 + k, wm0 + k);
+            f(midX[k], midY[k], m_x[n + k + 1], m_y[n + k + 1], wm0 + k, wn0 + k + 1);
+        }
+    };
+    Eigen::MatrixXd b = Eigen::MatrixXd::Zero(n + 1, nsrc);
+    b.leftCols(n - 1) = m_bodySourcePsi;
+    for (int i = 0; i < n; ++i) {
+        if (m_sharp && i == n - 1) break;
+        forHalfPanels([&](double ax, double ay, double bx, double by, int ca_, int cb_) {
+            const Local l = MakeLocal(m_x[i], m_y[i], ax, ay, bx, by);
+            double c0, c1;
+            PsiLinearSource(l, 0.0, c0, c1);
+            b(i, ca_) += c0;
+            b(i, cb_) += c1;
+        });
+    }
+    // d(gamma)/d(source) and the source of each node's mass defect.
+    const Eigen::MatrixXd dgds = -m_lu.solve(b);
+    Eigen::MatrixXd sm = Eigen::MatrixXd::Zero(nsrc, nt);
+    for (int j = 0; j + 1 < n; ++j) {
+        sm(j, j) = -1.0 / m_len[j];
+        sm(j, j + 1) = 1.0 / m_len[j];
+    }
+    for (int k = 0; k + 1 < nw; ++k) {
+        const double h = m_s[n + k + 1] - m_s[n + k];
+        sm(wm0 + k, n + k) = -1.0 / h;
+        sm(wm0 + k, n + k + 1) = 1.0 / h;
+    }
+    for (int k = 0; k < nw; ++k) {
+        const int lo = std::max(0, k - 1), hi = std::min(nw - 2, k);
+        sm.row(wn0 + k) = 0.5 * (sm.row(wm0 + lo) + sm.row(wm0 + hi));
+    }
+    m_gm.resize(nt, nt);
+    m_gm.topRows(n) = dgds.topRows(n) * sm;
+    m_inv.conservativeResize(nt);
+    // Wake speeds: tangential component of the velocity of body vortices,
+    // body sources, wake sources and the free stream.
+    Eigen::MatrixXd cv(2, n);
+    Eigen::MatrixXd csrc = Eigen::MatrixXd::Zero(2, nsrc);
+    for (int k = 0; k < nw; ++k) {
+        const int w = n + k;
+        const int kp = std::min(k + 1, nw - 1), km = std::max(k - 1, 0);
+        double tx = m_x[n + kp] - m_x[n + km], ty = m_y[n + kp] - m_y[n + km];
+        const double tl = std::hypot(tx, ty);
+        tx /= tl;
+        ty /= tl;
+        velocityFromBody(m_x[w], m_y[w], cv);
+        csrc.setZero();
+        for (int j = 0; j + 1 < n; ++j) {
+            const Local l = MakeLocal(m_x[w], m_y[w], m_x[j], m_y[j], m_x[j + 1], m_y[j + 1]);
+            double uxa, uya, uxb, uyb;
+            VelLinear(l, false, uxa, uya, uxb, uyb);
+            csrc(0, j) = uxa + uxb;
+            csrc(1, j) = uya + uyb;
+        }
+        forHalfPanels([&](double ax, double ay, double bx, double by, int ca_, int cb_) {
+            const Local l = MakeLocal(m_x[w], m_y[w], ax, ay, bx, by);
+            double uxa, uya, uxb, uyb;
+            VelLinear(l, false, uxa, uya, uxb, uyb);
+            csrc(0, ca_) += uxa;
+            csrc(1, ca_) += uya;
+            csrc(0, cb_) += uxb;
+            csrc(1, cb_) += uyb;
+        });
+        const Eigen::RowVectorXd tg = tx * cv.row(0) + ty * cv.row(1);
+        const Eigen::RowVectorXd ts = tx * csrc.row(0) + ty * csrc.row(1);
+        m_inv(w) = tx * ca + ty * sa + tg.dot(m_inv.head(n));
+        m_gm.row(w) = (tg * dgds.topRows(n) + ts) * sm;
+    }
+    // The first wake node sits on the trailing edge: it takes the mean of the two edge speeds.
+    m_inv(n) = 0.5 * (m_inv(0) - m_inv(n - 1));
+    m_gm.row(n) = 0.5 * (m_gm.row(0) - m_gm.row(n - 1));
+}
+
+double PanelSystem::circulationLift() const {
+    double g = 0;
+    for (int j = 0; j + 1 < m_n; ++j)
+        g += 0.5 * (m_inv(j) + m_inv(j + 1)) * m_len[j];
+    return 2 * g;
+}
+
+} // namespace ribcraft::viscous

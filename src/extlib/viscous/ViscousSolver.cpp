@@ -1,0 +1,815 @@
+// SPDX-License-Identifier: MIT
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <Eigen/Dense>
+
+#include "extlib/viscous/PanelSystem.h"
+#include "extlib/viscous/Residuals.h"
+#include "extlib/viscous/Viscous.h"
+
+namespace ribcraft::viscous {
+
+namespace {
+
+using D12 = Dual<12>;
+
+constexpr double kHkMaxLaminar = 3.8;    // beyond these the starting march holds the shape factor
+constexpr double kHkMaxTurbulent = 2.5;  // and lets the edge speed follow (inverse mode)
+constexpr double kDeadAirLength = 2.5;   // length of the dead-air region behind a blunt edge, in gaps
+constexpr double kStagnationFloor = 0.2; // least distance of a first station from the stagnation point, in panels
+
+// The equations of one station: values, derivatives with respect to up to
+// twelve local variables, and which node each block of four belongs to.
+struct RowGroup {
+    int node[3] = {-1, -1, -1};
+    int count = 0;
+    int xiSlot[3] = {-1, -1, -1}; // local index of d/dxi of that node, -1 if none
+    double r[3] = {0, 0, 0};
+    double d[3][12] = {};
+};
+
+} // namespace
+
+struct ViscousSolver::Impl {
+    PanelSystem panels;
+    int n = 0, nw = 0, nt = 0;
+    std::vector<double> theta, dstar, sa, ue, mass, xi, hw;
+    // Edge speed the boundary layer sees (ue except at the two stations next to
+    // the stagnation point, see updateXi), d(xi)/d(stagnation position), and
+    // the slopes of the two first stations' speeds against the two ue there.
+    std::vector<double> ub, dxids;
+    double dUfirst[2][2] = {{1, 0}, {0, 1}};
+    std::vector<char> turb;
+    int ist = 0; // last node of the upper surface (the stagnation point lies between ist and ist + 1)
+    double sst = 0;
+    Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> dm; // ue = ueInv + dm * mass
+    Eigen::VectorXd ueInv;
+    LayerParams prm;
+    double xiTrip[2] = {1e9, 1e9};
+    double tripX[2] = {1, 1};
+
+    int side(int v) const { return v <= ist ? 0 : (v < n ? 1 : 2); }
+    bool first(int v) const { return v == ist || v == ist + 1; }
+    int prev(int v) const {
+        if (v <= ist) return v == ist ? -1 : v + 1;
+        if (v < n) return v == ist + 1 ? -1 : v - 1;
+        return v == n ? -1 : v - 1;
+    }
+
+    void buildInfluence();
+    void updateXi();
+    void updateTransition(int maxMove);
+    Layer layerOf(int v) const;
+    StationState<D12> varState(int v, int base, int xiIndex) const;
+    RowGroup rows(int v) const;
+    double transitionPoint(int a, int b, const StationState<double>& sa, const StationState<double>& sb) const;
+    bool marchStation(int v);
+    void coldStart();
+    bool newton(const ViscousOptions& o, ViscousResult& res);
+    void fillResult(ViscousResult& res, double alpha) const;
+    bool moveStagnation();
+    void applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due, double w);
+    double merit();
+    void assemble(Eigen::MatrixXd& jac, Eigen::VectorXd& f, Eigen::VectorXd& du0, std::vector<double>& coef);
+};
+
+ViscousSolver::ViscousSolver() : m_impl(std::make_unique<Impl>()) {}
+ViscousSolver::~ViscousSolver() = default;
+ViscousSolver::ViscousSolver(ViscousSolver&&) noexcept = default;
+ViscousSolver& ViscousSolver::operator=(ViscousSolver&&) noexcept = default;
+
+Status ViscousSolver::setOutline(const std::vector<double>& x, const std::vector<double>& y) {
+    if (!m_impl->panels.setOutline(x, y))
+        return Status::Error(ErrorKind::KernelRefused,
+                             "The outline cannot be solved: it needs at least 8 distinct points, counter-clockwise.");
+    return Status::Ok();
+}
+
+// Signs of the influence matrix for the present stagnation point: gamma is
+// the speed on the upper surface and minus the speed on the lower one; the
+// signed mass defect counts negative where the layer runs towards node 0.
+void ViscousSolver::Impl::buildInfluence() {
+    const Eigen::MatrixXd& gm = panels.sourceInfluence();
+    const Eigen::VectorXd& inv = panels.inviscid();
+    std::vector<double> rs(size_t(nt), 1.0), cs(size_t(nt), 1.0);
+    for (int v = 0; v < n; ++v) {
+        rs[v] = v <= ist ? 1.0 : -1.0;
+        cs[v] = -rs[v];
+    }
+    dm.resize(nt, nt);
+    ueInv.resize(nt);
+    for (int i = 0; i < nt; ++i) {
+        ueInv(i) = rs[i] * inv(i);
+        for (int j = 0; j < nt; ++j)
+            dm(i, j) = rs[i] * gm(i, j) * cs[j];
+    }
+    // The first wake node takes the mean edge speed of the two trailing-edge nodes.
+    if (ist >= 0 && ist < n - 1) {
+        ueInv(n) = 0.5 * (ueInv(0) + ueInv(n - 1));
+        dm.row(n) = 0.5 * (dm.row(0) + dm.row(n - 1));
+    }
+}
+
+void ViscousSolver::Impl::updateXi() {
+    const std::vector<double>& s = panels.s();
+    const int iu = ist, il = ist + 1;
+    const double h = s[il] - s[iu];
+    const double sum = std::max(ue[iu] + ue[il], 1e-10);
+    // The vorticity is linear on the stagnation panel: zero where it changes sign.
+    sst = s[iu] + h * ue[iu] / sum;
+    for (int v = 0; v < nt; ++v) {
+        ub[v] = ue[v];
+        dxids[v] = v <= ist ? 1.0 : (v < n ? -1.0 : 0.0);
+    }
+    for (int v = 0; v < n; ++v)
+        xi[v] = std::abs(s[v] - sst);
+    for (int k = 0; k < nw; ++k)
+        xi[n + k] = 0.5 * s[n - 1] + s[n + k];
+    // A station (almost) on the stagnation point keeps a fifth of the panel
+    // as its distance and the speed the linear vorticity gives there, so the
+    // layer's start stays well posed while the point moves across the node.
+    const double f = kStagnationFloor;
+    dUfirst[0][0] = 1;
+    dUfirst[0][1] = 0;
+    dUfirst[1][0] = 0;
+    dUfirst[1][1] = 1;
+    if (sst - s[iu] < f * h) {
+        xi[iu] = f * h;
+        ub[iu] = f * sum;
+        dxids[iu] = 0;
+        dUfirst[0][0] = dUfirst[0][1] = f;
+    }
+    if (s[il] - sst < f * h) {
+        xi[il] = f * h;
+        ub[il] = f * sum;
+        dxids[il] = 0;
+        dUfirst[1][0] = dUfirst[1][1] = f;
+    }
+    for (int v = 0; v < nt; ++v)
+        if (ub[v] > 1e-9) dstar[v] = mass[v] / ub[v];
+    // Trips: the distance from the stagnation point where each surface reaches its x/c.
+    const std::vector<double>& x = panels.x();
+    for (int sd = 0; sd < 2; ++sd) {
+        xiTrip[sd] = 1e9;
+        if (tripX[sd] >= 1.0) continue;
+        int v = sd == 0 ? ist : ist + 1;
+        const int step = sd == 0 ? -1 : 1;
+        const int end = sd == 0 ? -1 : n;
+        double xmin = x[v];
+        for (int w = v; w != end; w += step)
+            xmin = std::min(xmin, x[w]);
+        for (int w = v; w + step != end; w += step) {
+            const int q = w + step;
+            if (x[q] >= tripX[sd] && x[w] < tripX[sd] && x[q] > xmin) {
+                const double f = (tripX[sd] - x[w]) / (x[q] - x[w]);
+                xiTrip[sd] = xi[w] + f * (xi[q] - xi[w]);
+                break;
+            }
+        }
+    }
+}
+
+Layer ViscousSolver::Impl::layerOf(int v) const {
+    if (v >= n) return Layer::Wake;
+    return turb[v] ? Layer::Turbulent : Layer::Laminar;
+}
+
+StationState<D12> ViscousSolver::Impl::varState(int v, int base, int xiIndex) const {
+    StationState<D12> s;
+    s.theta = D12::variable(theta[v], base);
+    s.dstar = D12::variable(dstar[v], base + 1);
+    s.sa = D12::variable(sa[v], base + 2);
+    s.ue = D12::variable(ub[v], base + 3);
+    s.xi = xiIndex >= 0 ? D12::variable(xi[v], xiIndex) : D12(xi[v]);
+    s.hw = hw[v];
+    return s;
+}
+
+static StationState<double> Plain(const StationState<D12>& s) {
+    return {s.theta.v, s.dstar.v, s.sa.v, s.ue.v, s.xi.v, s.hw};
+}
+
+// Transition point inside the interval a -> b: free (amplification reaches
+// ncrit) or forced by the trip, whichever comes first.
+double ViscousSolver::Impl::transitionPoint(int a, int b, const StationState<double>& sa_,
+                                            const StationState<double>& sb) const {
+    double xt = FindTransition(sa_, sb, prm);
+    const int sd = side(b);
+    if (sd < 2 && xiTrip[sd] < xt && xiTrip[sd] > xi[a]) xt = std::min(xiTrip[sd], xi[b]);
+    return xt;
+}
+
+RowGroup ViscousSolver::Impl::rows(int v) const {
+    RowGroup g;
+    std::array<D12, 3> r;
+    if (v == n) {
+        // Wake start: the two layers merge; momentum and mass defects add.
+        const int u = 0, l = n - 1;
+        const StationState<D12> su = varState(u, 0, -1), sl = varState(l, 4, -1), sw = varState(n, 8, -1);
+        auto ctau = [&](const StationState<D12>& s, int node) {
+            if (turb[node]) return s.sa * s.sa;
+            const Closure<D12> c = Close(s, Layer::Turbulent, prm);
+            const D12 t = TransitionShear(c);
+            return t * t;
+        };
+        const D12 ct = (ctau(su, u) * su.theta + ctau(sl, l) * sl.theta) / (su.theta + sl.theta);
+        r = {sw.sa - sqrt(ct), sw.theta - su.theta - sl.theta,
+             sw.dstar - su.dstar - sl.dstar - panels.trailingEdgeGap()};
+        g.node[0] = u;
+        g.node[1] = l;
+        g.node[2] = n;
+        g.count = 3;
+    } else if (v < n && first(v)) {
+        const StationState<D12> s = varState(v, 0, 8);
+        r = StagnationResidual(s, prm);
+        g.node[0] = v;
+        g.count = 1;
+        g.xiSlot[0] = 8;
+    } else {
+        const int a = prev(v);
+        const StationState<D12> sa_ = varState(a, 0, 8), sb = varState(v, 4, 9);
+        g.node[0] = a;
+        g.node[1] = v;
+        g.count = 2;
+        if (v < n) {
+            g.xiSlot[0] = 8;
+            g.xiSlot[1] = 9;
+        }
+        if (v < n && turb[v] && !turb[a]) {
+            const StationState<double> pa = Plain(sa_), pb = Plain(sb);
+            const double xt0 = transitionPoint(a, v, pa, pb);
+            D12 xt(xt0);
+            const int sd = side(v);
+            const bool forced = sd < 2 && std::abs(xt0 - xiTrip[sd]) < 1e-14;
+            if (!forced && xt0 > pa.xi && xt0 < pb.xi) {
+                // Implicit derivative of the root: one Newton step from it in dual numbers.
+                const double h = 1e-7 * (pb.xi - pa.xi);
+                const double fp =
+                    (TransitionBalance(pa, pb, xt0 + h, prm) - TransitionBalance(pa, pb, xt0 - h, prm)) / (2 * h);
+                if (std::abs(fp) > 0) {
+                    const D12 f = TransitionBalance(sa_, sb, D12(xt0), prm);
+                    xt = D12(xt0) - f / fp;
+                    xt.v = xt0;
+                }
+            }
+            r = TransitionResidual(sa_, sb, xt, prm);
+        } else {
+            r = IntervalResidual(sa_, sb, layerOf(v), prm);
+        }
+    }
+    for (int e = 0; e < 3; ++e) {
+        g.r[e] = r[e].v;
+        for (int k = 0; k < 12; ++k)
+            g.d[e][k] = r[e].d[k];
+    }
+    return g;
+}
+
+// Transition: march the amplification along each surface with the present
+// layer; the first station where it reaches ncrit (or passes the trip) and
+// every one after it are turbulent.
+void ViscousSolver::Impl::updateTransition(int maxMove) {
+    for (int sd = 0; sd < 2; ++sd) {
+        const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
+        const int count = (end - start) * step;
+        // Present first turbulent station (count when none), and the one the march finds.
+        int kOld = count;
+        for (int k = 1; k < count; ++k)
+            if (turb[start + k * step]) {
+                kOld = k;
+                break;
+            }
+        int kNew = count;
+        double nPrev = 0;
+        std::vector<double> nMarch(size_t(count), 0.0);
+        for (int k = 1; k < count; ++k) {
+            const int v = start + k * step, a = v - step;
+            StationState<double> pa{theta[a], dstar[a], nPrev, ub[a], xi[a], 0};
+            StationState<double> pb{theta[v], dstar[v], nPrev, ub[v], xi[v], 0};
+            const Closure<double> ca = Close(pa, Layer::Laminar, prm);
+            const double ra = LaminarRate(pa, ca, prm);
+            double nb = nPrev;
+            for (int it = 0; it < 4; ++it) {
+                pb.sa = nb;
+                const Closure<double> cb = Close(pb, Layer::Laminar, prm);
+                nb = nPrev + 0.5 * (ra + LaminarRate(pb, cb, prm)) * (xi[v] - xi[a]);
+            }
+            nMarch[k] = nb;
+            if (nb >= prm.ncrit || xi[v] >= xiTrip[sd]) {
+                kNew = k;
+                break;
+            }
+            nPrev = nb;
+        }
+        // The discrete transition station moves a limited number of stations
+        // per Newton step, so the step and the switch do not chase each other.
+        const int k1 = std::clamp(kNew, kOld - maxMove, kOld + maxMove);
+        turb[start] = 0;
+        sa[start] = 0;
+        for (int k = 1; k < count; ++k) {
+            const int v = start + k * step, a = v - step;
+            if (k < k1) {
+                if (turb[v] || k >= kOld) sa[v] = k < kNew ? nMarch[k] : std::min(sa[a], prm.ncrit);
+                turb[v] = 0;
+            } else if (!turb[v]) {
+                if (k == k1) {
+                    StationState<double> pv{theta[v], dstar[v], 0.0, ub[v], xi[v], 0};
+                    const Closure<double> c = Close(pv, Layer::Turbulent, prm);
+                    sa[v] = std::clamp(TransitionShear(c), 1e-4, 0.3);
+                } else {
+                    sa[v] = sa[a];
+                }
+                turb[v] = 1;
+            }
+        }
+    }
+}
+
+// Solves one station's equations with the edge speed given (direct), or,
+// where the shape factor would pass its limit, with the shape factor held and
+// the edge speed free (inverse). Used to start a solution from scratch.
+bool ViscousSolver::Impl::marchStation(int v) {
+    const bool stag = v < n && first(v);
+    const int a = prev(v);
+    if (!stag && a >= 0) {
+        theta[v] = theta[a];
+        dstar[v] = dstar[a];
+        if (v >= n || turb[v] == turb[a]) sa[v] = sa[a];
+    }
+    if (stag) {
+        const double t0 = 0.29 * std::sqrt(xi[v] / (std::max(ub[v], 1e-6) * prm.re));
+        theta[v] = t0;
+        dstar[v] = 2.24 * t0;
+        sa[v] = 0;
+    }
+    const int base = stag ? 0 : 4;
+    const bool lam = layerOf(v) == Layer::Laminar;
+    const double hkMax = lam ? kHkMaxLaminar : kHkMaxTurbulent;
+    bool inverse = false;
+    for (int it = 0; it < 30; ++it) {
+        const RowGroup g = rows(v);
+        Eigen::Matrix3d j;
+        Eigen::Vector3d r(g.r[0], g.r[1], g.r[2]);
+        const double hk = (dstar[v] - hw[v]) / theta[v];
+        if (!inverse && !stag && hk > hkMax) inverse = true;
+        for (int e = 0; e < 3; ++e) {
+            j(e, 0) = g.d[e][base + 2];
+            j(e, 1) = g.d[e][base + 0];
+            j(e, 2) = inverse ? g.d[e][base + 3] : g.d[e][base + 1];
+            if (inverse) j(e, 1) += g.d[e][base + 1] * hkMax;
+        }
+        if (stag) {
+            j.row(0) << 1, 0, 0;
+            r(0) = sa[v];
+        }
+        const Eigen::Vector3d dx = -j.partialPivLu().solve(r);
+        if (!dx.allFinite()) return false;
+        double w = 1.0;
+        if (dx(1) < 0) w = std::min(w, 0.5 * theta[v] / -dx(1));
+        if (!inverse && dx(2) < 0) w = std::min(w, 0.5 * dstar[v] / -dx(2));
+        if (inverse && std::abs(dx(2)) > 0.1 * ub[v]) w = std::min(w, 0.1 * ub[v] / std::abs(dx(2)));
+        sa[v] += w * dx(0);
+        theta[v] += w * dx(1);
+        if (inverse) {
+            ub[v] += w * dx(2);
+            ue[v] = ub[v];
+            dstar[v] = hkMax * theta[v] + hw[v];
+        } else {
+            dstar[v] += w * dx(2);
+        }
+        if (lam)
+            sa[v] = std::max(sa[v], 0.0);
+        else
+            sa[v] = std::clamp(sa[v], 1e-6, 0.3);
+        const double floor = v >= n ? kHkMinWake : 1.02;
+        dstar[v] = std::max(dstar[v], floor * theta[v] + hw[v]);
+        if (inverse && (dstar[v] - hw[v]) / theta[v] < hkMax - 1e-9) inverse = false;
+        if (std::abs(dx(1)) < 1e-9 * theta[v] && std::abs(dx(2)) < 1e-9 * std::max(dstar[v], 1e-6)) break;
+    }
+    mass[v] = ub[v] * dstar[v];
+    return std::isfinite(theta[v]) && std::isfinite(dstar[v]);
+}
+
+void ViscousSolver::Impl::coldStart() {
+    for (int v = 0; v < nt; ++v) {
+        ue[v] = ub[v] = std::max(ueInv(v), 1e-5);
+        turb[v] = v >= n;
+        sa[v] = 0;
+    }
+    updateXi();
+    for (int sd = 0; sd < 2; ++sd) {
+        const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
+        for (int v = start; v != end; v += step) {
+            turb[v] = 0;
+            const int a = v - step;
+            if (v != start && turb[a]) turb[v] = 1;
+            marchStation(v);
+            if (!turb[v] && v != start) {
+                const double xt = FindTransition({theta[a], dstar[a], sa[a], ub[a], xi[a], 0},
+                                                 {theta[v], dstar[v], sa[v], ub[v], xi[v], 0}, prm);
+                if (xt < xi[v] || sa[v] >= prm.ncrit || xi[v] >= xiTrip[sd]) {
+                    turb[v] = 1;
+                    StationState<double> pv{theta[v], dstar[v], 0.0, ub[v], xi[v], 0};
+                    sa[v] = std::clamp(TransitionShear(Close(pv, Layer::Turbulent, prm)), 1e-4, 0.3);
+                    marchStation(v);
+                }
+            }
+        }
+    }
+    // Wake: the merged layer, then the march along it.
+    {
+        theta[n] = theta[0] + theta[n - 1];
+        dstar[n] = dstar[0] + dstar[n - 1] + panels.trailingEdgeGap();
+        const RowGroup g = rows(n);
+        sa[n] = std::clamp(sa[n] - g.r[0], 1e-4, 0.3);
+        mass[n] = ub[n] * dstar[n];
+    }
+    for (int v = n + 1; v < nt; ++v)
+        marchStation(v);
+}
+
+bool ViscousSolver::Impl::moveStagnation() {
+    bool moved = false;
+    for (int guard = 0; guard < n; ++guard) {
+        // A small overshoot is absorbed by the first stations' floor; beyond
+        // it the node changes sides.
+        if (ue[ist] < -0.25 * std::abs(ue[ist + 1]) && ist > 1) {
+            ue[ist] = -ue[ist];
+            --ist;
+        } else if (ue[ist + 1] < -0.25 * std::abs(ue[ist]) && ist + 2 < n - 1) {
+            ue[ist + 1] = -ue[ist + 1];
+            ++ist;
+        } else {
+            break;
+        }
+        moved = true;
+    }
+    if (moved) {
+        buildInfluence();
+        for (int v : {ist, ist + 1}) {
+            turb[v] = 0;
+            sa[v] = 0;
+            ue[v] = std::max(std::abs(ue[v]), 1e-6);
+        }
+    }
+    return moved;
+}
+
+void ViscousSolver::Impl::assemble(Eigen::MatrixXd& jac, Eigen::VectorXd& f, Eigen::VectorXd& du0,
+                                   std::vector<double>& coef) {
+    const std::vector<double>& s = panels.s();
+    jac.setZero();
+    // The edge speeds the equations see now, and how far they are from
+    // those the present mass defects induce: the step closes the gap.
+    {
+        Eigen::Map<const Eigen::VectorXd> mv(mass.data(), nt);
+        du0 = ueInv + dm * mv;
+        for (int v = 0; v < nt; ++v)
+            du0(v) -= ue[v];
+    }
+    // Derivatives of the stagnation point's position with respect to the
+    // edge speeds of its two neighbours.
+    const int iu = ist, il = ist + 1;
+    const double su = ue[iu] + ue[il];
+    const double dsu = ue[il] * (s[il] - s[iu]) / (su * su);
+    const double dsl = ue[iu] * (s[iu] - s[il]) / (su * su);
+    for (int v = 0; v < nt; ++v) {
+        const RowGroup g = rows(v);
+        for (int e = 0; e < 3; ++e) {
+            const int row = 3 * v + e;
+            f(row) = g.r[e];
+            double cst = 0;
+            std::fill(coef.begin(), coef.end(), 0.0);
+            for (int p = 0; p < g.count; ++p) {
+                const int q = g.node[p];
+                const int base = g.count == 3 ? 4 * p : (g.count == 1 ? 0 : 4 * p);
+                const double dth = g.d[e][base], dds = g.d[e][base + 1], dsa = g.d[e][base + 2], due = g.d[e][base + 3];
+                jac(row, q) += dsa;
+                jac(row, nt + q) += dth;
+                jac(row, 2 * nt + q) += dds / ub[q];
+                const double gq = due - dds * dstar[q] / ub[q];
+                if (q == iu || q == il) {
+                    const int k = q == iu ? 0 : 1;
+                    coef[iu] += gq * dUfirst[k][0];
+                    coef[il] += gq * dUfirst[k][1];
+                } else {
+                    coef[q] += gq;
+                }
+                if (g.xiSlot[p] >= 0) cst += g.d[e][g.xiSlot[p]] * dxids[q];
+            }
+            coef[iu] += cst * dsu;
+            coef[il] += cst * dsl;
+            for (int q = 0; q < nt; ++q)
+                if (coef[q] != 0.0) {
+                    f(row) += coef[q] * du0(q);
+                    for (int w = 0; w < nt; ++w)
+                        jac(row, 2 * nt + w) += coef[q] * dm(q, w);
+                }
+        }
+        // The first station's amplification is zero by definition.
+        if (v < n && first(v)) {
+            jac.row(3 * v).setZero();
+            jac(3 * v, v) = 1;
+            f(3 * v) = sa[v];
+        }
+    }
+}
+
+bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res) {
+    const int nu = 3 * nt;
+    Eigen::MatrixXd jac(nu, nu);
+    Eigen::VectorXd f(nu);
+    std::vector<double> coef(static_cast<size_t>(nt));
+    Eigen::VectorXd du0(nt);
+    for (int iter = 1; iter <= o.maxIterations; ++iter) {
+        res.iterations = iter;
+        moveStagnation();
+        updateXi();
+        updateTransition(iter <= 2 ? 1000 : 1);
+        assemble(jac, f, du0, coef);
+        if (!f.allFinite()) return false;
+        Eigen::PartialPivLU<Eigen::MatrixXd> lu(jac);
+        const Eigen::VectorXd dx = -lu.solve(f);
+        if (!dx.allFinite()) return false;
+        // Relative size of the step, and the limits on it.
+        double rms = 0;
+        const Eigen::VectorXd dmass = dx.segment(2 * nt, nt);
+        const Eigen::VectorXd due = dm * dmass + du0;
+        double w = 1.0;
+        for (int v = 0; v < nt; ++v) {
+            const double dth = dx(nt + v), dsa = dx(v);
+            const double uen = ub[v] + due(v);
+            const double dsn = uen > 1e-7 ? (mass[v] + dmass(v)) / uen - dstar[v] : 0.0;
+            const bool lam = v < n && !turb[v];
+            rms += (dth / theta[v]) * (dth / theta[v]) + (dsn / dstar[v]) * (dsn / dstar[v]) +
+                   (lam ? (dsa / 10) * (dsa / 10) : (dsa / sa[v]) * (dsa / sa[v]));
+            if (dth < 0) w = std::min(w, 0.5 * theta[v] / -dth);
+            if (dsn < 0) w = std::min(w, 0.5 * dstar[v] / -dsn);
+            if (lam && std::abs(dsa) > 2) w = std::min(w, 2 / std::abs(dsa));
+            if (!lam && std::abs(dsa) > 0.05) w = std::min(w, 0.05 / std::abs(dsa));
+            if (std::abs(due(v)) > 0.2) w = std::min(w, 0.2 / std::abs(due(v)));
+        }
+        rms = std::sqrt(rms / (3.0 * nt));
+        res.residual = rms;
+        // Backtracking on the sum of squared residuals (with the edge speeds'
+        // mismatch): the limits above keep the step physical, this keeps it useful.
+        const double merit0 = merit();
+        const std::vector<double> th0 = theta, sa0 = sa, m0v = mass, ue0 = ue;
+        for (int trial = 0; trial < 6; ++trial) {
+            theta = th0;
+            sa = sa0;
+            mass = m0v;
+            ue = ue0;
+            applyStep(dx, dmass, due, w);
+            if (rms < 10 * o.tolerance || trial == 5) break;
+            const double m1 = merit();
+            if (m1 < merit0) break;
+            w *= 0.4;
+        }
+        if (rms < o.tolerance && w == 1.0) return true;
+    }
+    return false;
+}
+
+void ViscousSolver::Impl::applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due,
+                                    double w) {
+    for (int v = 0; v < nt; ++v) {
+        sa[v] += w * dx(v);
+        theta[v] += w * dx(nt + v);
+        mass[v] += w * dmass(v);
+        ue[v] += w * due(v);
+    }
+    updateXi();
+    for (int v = 0; v < nt; ++v) {
+        const double floor = v >= n ? kHkMinWake : 1.02;
+        if (!(theta[v] > 1e-12)) theta[v] = 1e-12;
+        if (dstar[v] < floor * theta[v] + hw[v]) {
+            dstar[v] = floor * theta[v] + hw[v];
+            mass[v] = dstar[v] * ub[v];
+        }
+        const bool lam = v < n && !turb[v];
+        sa[v] = lam ? std::max(sa[v], 0.0) : std::clamp(sa[v], 1e-7, 0.3);
+    }
+}
+
+double ViscousSolver::Impl::merit() {
+    updateXi();
+    double sum = 0;
+    for (int v = 0; v < nt; ++v) {
+        const RowGroup g = rows(v);
+        for (int e = 0; e < 3; ++e)
+            sum += g.r[e] * g.r[e];
+    }
+    Eigen::Map<const Eigen::VectorXd> mv(mass.data(), nt);
+    const Eigen::VectorXd gap = ueInv + dm * mv;
+    for (int v = 0; v < nt; ++v)
+        sum += (gap(v) - ue[v]) * (gap(v) - ue[v]);
+    return std::isfinite(sum) ? sum : 1e300;
+}
+
+void ViscousSolver::Impl::fillResult(ViscousResult& res, double alphaDeg) const {
+    const std::vector<double>& x = panels.x();
+    const std::vector<double>& y = panels.y();
+    const double a = alphaDeg * std::numbers::pi / 180.0;
+    const double ca = std::cos(a), sna = std::sin(a);
+    // Pressure integrals around the contour (trailing-edge panel included), Cp linear on each panel.
+    double cl = 0, cm = 0, cli = 0;
+    auto cpAt = [&](int v, bool visc) {
+        const double u = visc ? ue[v] : ueInv(v);
+        return 1.0 - u * u;
+    };
+    for (int j = 0; j < n; ++j) {
+        const int k = (j + 1) % n;
+        const double dx = x[k] - x[j], dy = y[k] - y[j];
+        for (int pass = 0; pass < 2; ++pass) {
+            const double c1 = cpAt(j, pass == 0), c2 = cpAt(k, pass == 0);
+            const double l = 0.5 * (c1 + c2) * (dx * ca + dy * sna);
+            if (pass == 0) {
+                cl += l;
+                const double r1x = x[j] - 0.25, r1y = y[j], r2x = x[k] - 0.25, r2y = y[k];
+                const double w1 = (r1x / 3 + r2x / 6) * dx + (r1y / 3 + r2y / 6) * dy;
+                const double w2 = (r1x / 6 + r2x / 3) * dx + (r1y / 6 + r2y / 3) * dy;
+                cm -= c1 * w1 + c2 * w2;
+            } else {
+                cli += l;
+            }
+        }
+    }
+    res.cl = cl;
+    res.cm = cm;
+    res.clInviscid = cli;
+    // Drag from the momentum defect far behind (Squire-Young), friction along both surfaces.
+    const int last = nt - 1;
+    const double hl = (dstar[last] - hw[last]) / theta[last];
+    res.cd = 2 * theta[last] * std::pow(ue[last], 0.5 * (hl + 5));
+    double cdf = 0;
+    auto cfOf = [&](int v) {
+        const StationState<double> s{theta[v], dstar[v], sa[v], ub[v], xi[v], hw[v]};
+        return Close(s, layerOf(v), prm).cf;
+    };
+    for (int v = 0; v < n; ++v) {
+        const int p = prev(v);
+        if (p < 0) continue;
+        const double f1 = ue[p] * ue[p] * cfOf(p), f2 = ue[v] * ue[v] * cfOf(v);
+        cdf += 0.5 * (f1 + f2) * ((x[v] - x[p]) * ca + (y[v] - y[p]) * sna);
+    }
+    res.cdf = cdf;
+    res.cdp = res.cd - cdf;
+    // Profiles and transition.
+    auto fill = [&](LayerProfile& lp, int start, int step, int end) {
+        lp = LayerProfile{};
+        for (int v = start; v != end; v += step) {
+            lp.x.push_back(x[v]);
+            lp.y.push_back(y[v]);
+            lp.s.push_back(xi[v]);
+            lp.ue.push_back(ue[v]);
+            lp.ueInviscid.push_back(ueInv(v));
+            lp.cp.push_back(1 - ue[v] * ue[v]);
+            lp.cpInviscid.push_back(1 - ueInv(v) * ueInv(v));
+            lp.deltaStar.push_back(dstar[v]);
+            lp.theta.push_back(theta[v]);
+            lp.h.push_back(dstar[v] / theta[v]);
+            lp.cf.push_back(cfOf(v));
+            const bool t = v >= n || turb[v];
+            lp.amplification.push_back(t ? 0.0 : sa[v]);
+            lp.ctau.push_back(t ? sa[v] * sa[v] : 0.0);
+            lp.turbulent.push_back(t ? 1 : 0);
+        }
+    };
+    fill(res.upper, ist, -1, -1);
+    fill(res.lower, ist + 1, 1, n);
+    fill(res.wake, n, 1, nt);
+    for (int sd = 0; sd < 2; ++sd) {
+        const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
+        double xtr = 1.0;
+        for (int v = start + step; v != end; v += step) {
+            const int a = v - step;
+            if (turb[v] && !turb[a]) {
+                const double xt = transitionPoint(a, v, {theta[a], dstar[a], sa[a], ub[a], xi[a], 0},
+                                                  {theta[v], dstar[v], sa[v], ub[v], xi[v], 0});
+                const double f = std::clamp((xt - xi[a]) / (xi[v] - xi[a]), 0.0, 1.0);
+                xtr = x[a] + f * (x[v] - x[a]);
+                break;
+            }
+        }
+        (sd == 0 ? res.xtrUpper : res.xtrLower) = xtr;
+        // Separated stretches: negative wall friction.
+        const LayerProfile& lp = sd == 0 ? res.upper : res.lower;
+        for (size_t k = 1; k < lp.cf.size(); ++k) {
+            if (lp.cf[k] < 0 && lp.cf[k - 1] >= 0) {
+                Region r;
+                r.surface = sd;
+                r.xStart = lp.x[k];
+                r.xEnd = lp.x.back();
+                for (size_t q = k + 1; q < lp.cf.size(); ++q)
+                    if (lp.cf[q] >= 0) {
+                        r.xEnd = lp.x[q];
+                        r.reattached = true;
+                        break;
+                    }
+                res.separated.push_back(r);
+            }
+        }
+    }
+    res.alpha = alphaDeg;
+    res.state.nodes = n;
+    res.state.stagnation = ist;
+    res.state.theta = theta;
+    res.state.dstar = dstar;
+    res.state.sa = sa;
+    res.state.mass = mass;
+    res.state.ue = ue;
+    res.state.turbulent = turb;
+}
+
+Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions& o, const ViscousState* warm) {
+    Impl& m = *m_impl;
+    if (m.panels.nodes() == 0) return Status::Error(ErrorKind::NotAvailable, "No outline has been set.");
+    if (!std::isfinite(alphaDeg) || std::abs(alphaDeg) > 45)
+        return Status::Error(ErrorKind::InvalidInput, "The angle of attack must lie between -45 and 45 degrees.");
+    if (!(o.reynolds >= 1e3 && o.reynolds <= 1e9))
+        return Status::Error(ErrorKind::InvalidInput, "The Reynolds number must lie between 1000 and 1e9.");
+    if (o.mach != 0)
+        return Status::Error(ErrorKind::InvalidInput, "The coupled solution is for low speed only (Mach 0).");
+    if (!(o.ncrit > 0 && o.ncrit <= 20))
+        return Status::Error(ErrorKind::InvalidInput, "Ncrit must lie between 0 and 20.");
+    if (!(o.tripUpper >= 0 && o.tripUpper <= 1 && o.tripLower >= 0 && o.tripLower <= 1))
+        return Status::Error(ErrorKind::InvalidInput, "Trip positions must lie between 0 and 1.");
+    m.prm.re = o.reynolds;
+    m.prm.ncrit = o.ncrit;
+    m.tripX[0] = o.tripUpper;
+    m.tripX[1] = o.tripLower;
+    m.panels.setAlpha(alphaDeg * std::numbers::pi / 180.0);
+    m.n = m.panels.nodes();
+    m.nw = m.panels.wakeNodes();
+    m.nt = m.n + m.nw;
+    const int n = m.n, nt = m.nt;
+    for (auto* v : {&m.theta, &m.dstar, &m.sa, &m.ue, &m.mass, &m.xi, &m.hw, &m.ub, &m.dxids})
+        v->assign(size_t(nt), 0.0);
+    m.turb.assign(size_t(nt), 0);
+    // Stagnation point of the inviscid solution.
+    const Eigen::VectorXd& g = m.panels.inviscid();
+    m.ist = 0;
+    for (int i = 0; i + 1 < n; ++i)
+        if (g(i) > 0 && g(i + 1) <= 0) {
+            m.ist = i;
+            break;
+        }
+    m.ist = std::clamp(m.ist, 1, n - 3);
+    // Dead-air thickness behind a blunt edge.
+    if (!m.panels.sharpTrailingEdge()) {
+        const double h = m.panels.trailingEdgeGap();
+        const double hp = std::clamp(m.panels.trailingEdgeOpening(), -3 / kDeadAirLength, 3 / kDeadAirLength);
+        for (int k = 0; k < m.nw; ++k) {
+            const double z = m.panels.s()[n + k] / (kDeadAirLength * h);
+            m.hw[n + k] = z < 1 ? h * (1 + (2 + kDeadAirLength * hp) * z) * (1 - z) * (1 - z) : 0.0;
+        }
+    }
+    const bool useWarm = warm && warm->valid() && warm->nodes == n && int(warm->theta.size()) == nt;
+    if (useWarm) {
+        m.ist = std::clamp(warm->stagnation, 1, n - 3);
+        m.buildInfluence();
+        m.theta = warm->theta;
+        m.sa = warm->sa;
+        m.mass = warm->mass;
+        m.dstar = warm->dstar;
+        m.turb = warm->turbulent;
+        m.ue = warm->ue;
+        // The inviscid stagnation point may have moved: follow it.
+        m.moveStagnation();
+    } else {
+        m.buildInfluence();
+        m.coldStart();
+    }
+    ViscousResult res;
+    bool ok = m.newton(o, res);
+    if (!ok && useWarm) {
+        // A warm start that leads nowhere gets one more try from scratch.
+        for (auto* v : {&m.theta, &m.dstar, &m.sa, &m.ue, &m.mass, &m.xi})
+            v->assign(size_t(nt), 0.0);
+        m.turb.assign(size_t(nt), 0);
+        m.ist = 0;
+        for (int i = 0; i + 1 < n; ++i)
+            if (g(i) > 0 && g(i + 1) <= 0) {
+                m.ist = i;
+                break;
+            }
+        m.ist = std::clamp(m.ist, 1, n - 3);
+        m.buildInfluence();
+        m.coldStart();
+        const int before = res.iterations;
+        ok = m.newton(o, res);
+        res.iterations += before;
+    }
+    bool finite = true;
+    for (int v = 0; v < nt; ++v)
+        finite = finite && std::isfinite(m.theta[v]) && std::isfinite(m.dstar[v]) && std::isfinite(m.ue[v]);
+    if (!finite) return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
+    m.fillResult(res, alphaDeg);
+    res.converged = ok && std::isfinite(res.cl) && std::isfinite(res.cd) && res.cd > 0;
+    return res;
+}
+
+} // namespace ribcraft::viscous

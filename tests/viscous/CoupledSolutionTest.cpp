@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The coupled viscous-inviscid solution: its panel part against exact
+// potential flow, its polars against reference points of the peer program.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../extlib/airfoil/KarmanTrefftz.h"
+#include "extlib/airfoil/NacaSection.h"
+#include "extlib/viscous/PanelSystem.h"
+#include "extlib/viscous/Viscous.h"
+
+namespace ribcraft::viscous {
+namespace {
+
+// NACA outline from our generator, counter-clockwise from the upper trailing edge.
+void Naca(int number, std::vector<double>& x, std::vector<double>& y) {
+    const auto o = airfoil::BuildNacaOutline(number, 80);
+    ASSERT_TRUE(o.has_value());
+    x.assign(o->x.rbegin(), o->x.rend());
+    y.assign(o->y.rbegin(), o->y.rend());
+}
+
+struct PolarPoint {
+    double alpha, cl, cd, cdp, cm, xtrUpper, xtrLower;
+};
+
+std::vector<PolarPoint> ReadPolar(const std::string& name) {
+    std::ifstream in(std::string(RIBCRAFT_TEST_DATA) + "/viscous/" + name);
+    std::vector<PolarPoint> points;
+    std::string line;
+    bool table = false;
+    while (std::getline(in, line)) {
+        if (line.find("------") != std::string::npos) {
+            table = true;
+            continue;
+        }
+        if (!table) continue;
+        std::istringstream row(line);
+        PolarPoint p{};
+        if (row >> p.alpha >> p.cl >> p.cd >> p.cdp >> p.cm >> p.xtrUpper >> p.xtrLower) points.push_back(p);
+    }
+    return points;
+}
+
+// Karman-Trefftz section sampled evenly in the circle plane: lift within
+// 0.5 % of the exact value at 160 panels, and closer at 320.
+TEST(ViscousPanel, InviscidLiftMatchesKarmanTrefftz) {
+    const airfoil::test::KarmanTrefftz kt(-0.08, 0.08, 10.0);
+    for (double alpha : {-2.0, 4.0, 10.0}) {
+        double errors[2];
+        int k = 0;
+        for (int n : {160, 320}) {
+            std::vector<double> x, y;
+            for (int i = 0; i <= n; ++i) {
+                const auto p = kt.normalised(2.0 * std::numbers::pi * i / n);
+                x.push_back(p.real());
+                y.push_back(p.imag());
+            }
+            PanelSystem ps;
+            ASSERT_TRUE(ps.setOutline(x, y));
+            ps.setAlpha(alpha * std::numbers::pi / 180.0);
+            errors[k++] = std::abs(ps.circulationLift() / kt.exactCl(alpha) - 1.0);
+        }
+        EXPECT_LT(errors[0], 0.005) << alpha;
+        EXPECT_LT(errors[1], errors[0]) << alpha;
+    }
+}
+
+// Reference points of the peer program on the same coordinates (see the
+// README beside the data): drag within 5 % and transition within 0.03 c.
+TEST(ViscousCoupled, SymmetricSectionAtZeroLiftMatchesReference) {
+    std::vector<double> x, y;
+    Naca(12, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    const auto r = solver.solve(0.0, o);
+    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r->converged);
+    const auto ref = ReadPolar("naca0012_re1e6.pol");
+    const PolarPoint* p0 = nullptr;
+    for (const auto& p : ref)
+        if (p.alpha == 0.0) p0 = &p;
+    ASSERT_NE(p0, nullptr);
+    EXPECT_NEAR(r->cl, 0.0, 1e-4);
+    EXPECT_NEAR(r->cd / p0->cd, 1.0, 0.05);
+    EXPECT_NEAR(r->xtrUpper, p0->xtrUpper, 0.03);
+    EXPECT_NEAR(r->xtrLower, p0->xtrLower, 0.03);
+    EXPECT_NEAR(r->xtrUpper, r->xtrLower, 1e-3);
+    // Friction and pressure parts add up to the wake's momentum defect.
+    EXPECT_NEAR(r->cdf + r->cdp, r->cd, 1e-12);
+    EXPECT_GT(r->cdf, 0.5 * r->cd);
+}
+
+// A point cut off before it converged says so.
+TEST(ViscousCoupled, UnconvergedPointIsNeverReportedConverged) {
+    std::vector<double> x, y;
+    Naca(2412, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    o.maxIterations = 2;
+    const auto r = solver.solve(6.0, o);
+    ASSERT_TRUE(r.ok());
+    EXPECT_FALSE(r->converged);
+    EXPECT_LE(r->iterations, 4);
+    o.mach = 0.3;
+    EXPECT_FALSE(solver.solve(6.0, o).ok());
+}
+
+} // namespace
+} // namespace ribcraft::viscous
