@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "app/FlowFieldDriver.h"
 #include "app/PanelDriver.h"
 #include "plot/AnalysisViews.h"
@@ -17,9 +19,9 @@ using namespace ribcraft;
 
 SharedState Solved(const char* section, const char* angle) {
     SharedState s;
-    s.Texts.SectionName = section;
-    s.Texts.AngleText = angle;
-    PlainSolution(s);
+    s.SectionName = section;
+    s.AngleText = angle;
+    if (!PlainSolution(s).ok()) std::abort(); // the benchmarks time solved sections only
     return s;
 }
 
@@ -33,7 +35,7 @@ BENCHMARK(GridAndFlow)->Unit(benchmark::kMillisecond);
 
 void ContoursOnly(benchmark::State& state) {
     SharedState s = Solved("4412", "6");
-    ComputeFlowField(s, 0);
+    if (!ComputeFlowField(s, 0).ok()) std::abort();
     RecordingSurface surface(900, 600);
     for (auto _ : state) {
         surface.clearItems();
@@ -64,7 +66,6 @@ void LargestUserMesh(benchmark::State& state) {
     s.MeshX = cap::MeshI;
     s.MeshY = cap::MeshJ;
     for (auto _ : state) {
-        s.NewGrid = 1;
         benchmark::DoNotOptimize(ComputeFlowField(s, 1).ok());
     }
 }

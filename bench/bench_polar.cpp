@@ -14,7 +14,7 @@ namespace {
 
 void PolarSweep(benchmark::State& bench) {
     ribcraft::SharedState state;
-    state.Texts.SectionName = "2412";
+    state.SectionName = "2412";
     for (auto _ : bench) {
         state.PolarCount = 0; // forget the polar so that it is computed again
         const ribcraft::PolarOutcome o = ribcraft::Polar(state);

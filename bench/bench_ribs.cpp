@@ -5,22 +5,19 @@
 // Export Ribs command and every printed template page need.
 #include <benchmark/benchmark.h>
 
+#include "app/Commands.h"
 #include "app/Recompute.h"
 #include "app/RibExport.h"
 #include "app/dialogs/DialogProtocol.h"
-#include "app/dialogs/OptionsDialogModel.h"
 #include "geometry/RibGeometry.h"
 
 namespace {
 
 ribcraft::SharedState section(const char* count) {
     ribcraft::SharedState state;
-    state.Texts.SectionName = "2412";
-    state.Texts.AngleText = "0";
-    ribcraft::OptionsDialogModel options(state);
-    options.setCountText(count);
-    options.ok();
-    ribcraft::AfterOptionsAccepted(state);
+    state.SectionName = "2412";
+    state.AngleText = "0";
+    if (!ribcraft::SetPointCount(state, count).ok()) return state;
     (void)ribcraft::RecomputeForRedraw(state);
     return state;
 }

@@ -5,6 +5,7 @@
 // every command, so each should stay well under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include "app/Recompute.h"
 #include "app/SharedState.h"
 #include "plot/RecordingSurface.h"
 #include "plot/Redraw.h"
@@ -15,8 +16,8 @@ namespace {
 // panel kernel cannot reuse the factorisation of the previous outline.
 void redrawView(benchmark::State& bench, int vflag, int xchoice, bool alternate = false) {
     ribcraft::SharedState state;
-    state.Texts.SectionName = "2412";
-    state.Texts.AngleText = "4";
+    state.SectionName = "2412";
+    state.AngleText = "4";
     state.VFlag = vflag;
     state.XChoice = xchoice;
     ribcraft::RecordingSurface surface(1200, 800);
@@ -24,9 +25,9 @@ void redrawView(benchmark::State& bench, int vflag, int xchoice, bool alternate 
     for (auto _ : bench) {
         if (alternate) {
             other = !other;
-            state.Texts.SectionName = other ? "0012" : "2412";
+            state.SectionName = other ? "0012" : "2412";
         }
-        state.NewFlag = 1;
+        ribcraft::PanelArraysReused(state); // every redraw solves the panel method again
         surface.clearItems();
         const ribcraft::CommandResult r = ribcraft::RedrawView(state, surface);
         if (!r.ok()) {

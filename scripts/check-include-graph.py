@@ -8,6 +8,11 @@ headers of its own target or of a target its target links directly, and every
 direct link must be used by at least one of its files. Qt, Eigen and the
 standard library are left out: only "folder/Header.h" includes are ours.
 
+Every target sees all of src/ as its include root, so the compiler would take
+an include of a header whose target is not linked; this check is what stops
+it. It therefore also refuses our headers included in any other form (in angle
+brackets or by a relative path), which it could not attribute to a target.
+
 Usage: check-include-graph.py [SOURCE_DIR]   (exit status 1 on any finding)
 """
 
@@ -19,6 +24,7 @@ ROOT = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__)
 SRC = ROOT / "src"
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+ANY_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"]([^>"]+)[>"]', re.M)
 ADD_LIB = re.compile(r"add_library\(\s*(rc_\w+)")
 LINKS = re.compile(r"target_link_libraries\(\s*(rc_\w+)([^)]*)\)", re.S)
 
@@ -66,7 +72,14 @@ def main():
     for name, (folder, links) in sorted(targets.items()):
         used = set()
         for path in files_of(folder, targets):
-            for inc in INCLUDE.findall(path.read_text(errors="replace")):
+            text = path.read_text(errors="replace")
+            quoted = set(INCLUDE.findall(text))
+            for inc in ANY_INCLUDE.findall(text):
+                if inc in quoted and not inc.startswith("."):
+                    continue
+                if inc.startswith(".") or target_of_header(inc.lstrip("./")) is not None:
+                    findings.append(f"{path.relative_to(ROOT)} includes {inc}: write our headers as \"folder/Header.h\"")
+            for inc in INCLUDE.findall(text):
                 owner = target_of_header(inc)
                 if owner is None or owner == name:
                     continue

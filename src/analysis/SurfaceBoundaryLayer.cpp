@@ -92,6 +92,14 @@ void March::prepare() {
 
 // Thwaites' laminar march. Returns the station where the laminar part ends
 // (laminar separation or transition), or 0 when it reaches station n.
+// Sources of the constants:
+// - theta^2 = 0.45 nu / Ue^6 * integral of Ue^5 ds: Thwaites' quadrature
+//   (Thwaites 1949; White, Viscous Fluid Flow, section 4-6);
+// - the wall shear l(lambda) = (lambda + 0.09)^0.62: Cebeci and Bradshaw's fit
+//   of Thwaites' shear correlation (Momentum Transfer in Boundary Layers, 1977);
+// - transition where Re_theta > 2.9 Re_x^0.4: Michel's criterion (Michel 1951,
+//   in the simple form Moran gives, An Introduction to Theoretical and
+//   Computational Aerodynamics, 1984).
 int March::laminar() {
     double integral = 0, lambda = 0, reTheta = 0, reX = 0, shape = 0, shear = 0;
     for (int i = 2; i <= m_n; ++i) {
@@ -117,6 +125,12 @@ double March::laminarCd() const {
     return 2 * Theta(m_n - 1) * std::pow(Ue(m_n - 1), (shape + 5) / 2);
 }
 
+// The turbulent part follows Truckenbrodt's quadrature (Schlichting,
+// Boundary-Layer Theory): theta Ue^3 = 0.0366 Re^-0.2 (Q + le)^0.8, with Q
+// the integral of Ue^3.5 ds from transition; on a flat plate that is
+// theta = 0.0366 x Re_x^-0.2, near the 1/7-power law's 0.036. le is the
+// length at which the law gives the laminar theta at transition (Q = 0):
+// le = (theta Ue^3 / 0.0366)^1.25 Re^0.25, and (1 / 0.0366)^1.25 = 62.5.
 void March::turbulentStart(int t) {
     const double ut = Ue(t), thetaT = Theta(t);
     m_haveLe = put(m_le, 62.5 * std::pow(m_re, 0.25) * std::pow(thetaT, 1.25) * std::pow(ut, 3.75));

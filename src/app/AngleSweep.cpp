@@ -24,10 +24,10 @@ std::string Csv(const std::string& text) {
 }
 
 // Solves the copy at one angle as the angle box would, and fills the row;
-// false when the angle itself cannot be solved. A drag estimate that fails
-// leaves the drag cells empty.
-bool SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow& row, std::string& dragFault) {
-    s.Texts.AngleText = angle;
+// the panel method's refusal when the angle itself cannot be solved. A drag
+// estimate that fails leaves the drag cells empty.
+Status SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow& row) {
+    s.AngleText = angle;
     AngleBoxEntered(s);
     row = {};
     row.alpha = angle;
@@ -36,12 +36,11 @@ bool SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow& 
         const CommandResult r = RecomputeForRedraw(s);
         // An angle the panel method refuses is put back to the solved one; a
         // failed drag estimate leaves this angle's panel solution in place.
-        if (!r.ok() && (s.Texts.AngleText != angle || !s.HaveSolution)) return false;
+        if (!r.ok() && (s.AngleText != angle || !s.HaveSolution)) return r.status();
         dragOk = r.ok();
-        if (!r.ok()) dragFault = r.message();
     } else {
-        if (!PlainSolution(s).ok()) return false;
-        s.NewFlag = 1; // no drag for this solution: a later redraw solves it whole
+        if (const CommandResult r = PlainSolution(s); !r.ok()) return r.status();
+        PanelArraysReused(s); // no drag for this solution: a later redraw solves it whole
         UpdateThinAirfoil(s, s.Alpha);
     }
     const PanelTexts& t = s.Texts;
@@ -56,11 +55,11 @@ bool SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow& 
         row.transitionLower = FormatNumber(s.TransitionXLower, "0.0###");
         row.stalled = t.Stalled ? "1" : "0";
     }
-    return true;
+    return Status::Ok();
 }
 
 std::string Title(const SharedState& s, bool viscous) {
-    std::string title = "# sweep of \"" + s.Texts.SectionName + "\", flap " + s.Texts.FlapLengthText + " at " +
+    std::string title = "# sweep of \"" + s.SectionName + "\", flap " + s.Texts.FlapLengthText + " at " +
                         s.Texts.FlapDeflectionText + ", Re " + FreeForm(s.re) + ", " + std::to_string(s.PointCount) +
                         " points, ";
     return title + (viscous ? "with the drag estimate" : "inviscid");
@@ -93,11 +92,10 @@ Result<SweepTable> RunSweep(const SharedState& state, const SweepRequest& reques
     SweepTable table;
     table.rows.reserve(angles->size());
     for (double a : *angles) {
-        std::string dragFault;
         SweepRow& row = table.rows.emplace_back();
-        if (!SolveRow(s, ShortestNumber(a), request.viscous, row, dragFault))
+        if (!SolveRow(s, ShortestNumber(a), request.viscous, row).ok())
             return Status::Error(ErrorKind::KernelRefused, "the sweep cannot solve " + ShortestNumber(a) + " degrees");
-        if (!dragFault.empty()) table.warning += (table.warning.empty() ? "" : ", ") + row.alpha;
+        if (request.viscous && row.cd.empty()) table.warning += (table.warning.empty() ? "" : ", ") + row.alpha;
     }
     if (!table.warning.empty()) table.warning = "no drag at " + table.warning + " degrees: " + BlErrorMessage;
     table.title = Title(s, request.viscous);

@@ -140,12 +140,7 @@ bool inputsUsable(const SharedState& s) {
 
 } // namespace
 
-bool BoundaryLayerWanted(const SharedState& s) {
-    return s.CompBlFlag == 1 || s.DialogCancelled == 0 || !s.Bl.Solved;
-}
-
 CommandResult BoundaryLayer(SharedState& s, const BlSolver& solver) {
-    if (!BoundaryLayerWanted(s)) return {};
     if (!inputsUsable(s) || !solver) return CommandResult::failure(ErrorKind::BoundaryLayerFailed, BlErrorMessage);
     s.SectionX[s.PointCount + 1] = s.SectionX[1];
     s.SectionY[s.PointCount + 1] = s.SectionY[1];
@@ -183,8 +178,6 @@ CommandResult BoundaryLayer(SharedState& s, const BlSolver& solver) {
     next.Solved = true;
     s.Bl = std::move(next);
     s.CdCFD = cd;
-    s.CompBlFlag = 0;
-    s.DialogCancelled = 1;
     s.Bl.ResultLine = BlResultLine(s.ClBl, s.CdCFD);
     CommandResult r;
     r.warning = warning;

@@ -22,15 +22,10 @@ namespace ribcraft {
 using BlSolver = std::function<void(double&, double&, double&, double&, double&, double&, double&, int32_t&, int32_t&,
                                     double&, int32_t&, double&)>;
 
-// Whether the next BoundaryLayer call solves: the options dialog's OK
-// (CompBlFlag 1), an open dialog protocol (DialogCancelled 0), or no solution
-// stored yet. Otherwise the stored solution is reused.
-bool BoundaryLayerWanted(const SharedState& s);
-
-// Solves both surfaces with the library solver when BoundaryLayerWanted, else
-// does nothing. On success: the store, DisplacedY, EdgeY, CdCFD, ClBl, CmLeBl,
-// CompBlFlag 0, DialogCancelled 1; the result's warning holds the separation
-// caption(s), one per line. On any fault the previous solution stays and the
+// Solves both surfaces with the library solver (the redraw calls it when the
+// stored solution is out of date, CompBlFlag, or an update was asked for).
+// On success: the store, DisplacedY, EdgeY, CdCFD, ClBl, CmLeBl; the
+// result's warning holds the separation caption(s), one per line. On any fault the previous solution stays and the
 // program's boundary-layer message is returned.
 CommandResult BoundaryLayer(SharedState& s);
 // The same with another solver (tests).

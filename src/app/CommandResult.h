@@ -13,7 +13,7 @@
 
 namespace ribcraft {
 
-class CommandResult {
+class [[nodiscard]] CommandResult {
 public:
     // A notice that does not stop the command (the separation warning); the
     // window shows it in its own dialog, the batch tool prints it.

@@ -59,13 +59,11 @@ CommandResult AcceptAirfoilFile(SharedState& s, const Result<AirfoilFileData>& r
     s.NLower = file.NLower;
     // A file without a name line is named after the file.
     const std::string name = file.name.empty() ? std::filesystem::path(path).stem().string() : file.name;
-    s.Texts.SectionName = name;
+    s.SectionName = name;
     s.FileSectionName = name;
     s.AirfoilFileName = path;
     s.RawAirfoilFlag = 1;
-    s.NewFlag = 1;
     s.DialogCancelled = 0;
-    s.NewGrid = 1;
     CommandResult taken;
     for (const std::string& w : file.warnings)
         taken.warning += (taken.warning.empty() ? "" : "\n") + w;
@@ -75,8 +73,7 @@ CommandResult AcceptAirfoilFile(SharedState& s, const Result<AirfoilFileData>& r
 }
 
 bool FileSectionTaken(const SharedState& s, const std::string& path) {
-    return s.RawAirfoilFlag == 1 && s.AirfoilFileName == path && s.NewFlag == 0 &&
-           IsCurrent(s, s.Inputs.Stamps.Panel, PanelGroups);
+    return s.RawAirfoilFlag == 1 && s.AirfoilFileName == path && !NewFlag(s);
 }
 
 std::string ViewDataTable(const SharedState& s) {
@@ -108,7 +105,7 @@ std::string ViewDataTable(const SharedState& s) {
 std::string AsciiFileText(const SharedState& s) {
     AsciiExportSources src;
     src.VFlag = s.VFlag;
-    src.sectionName = s.Texts.SectionName;
+    src.sectionName = s.SectionName;
     src.angleDisplay = s.Texts.AngleDisplay;
     src.sectionX = points(s.SectionX, s.PointCount);
     src.sectionY = points(s.SectionY, s.PointCount);
@@ -136,7 +133,7 @@ std::string AsciiFileText(const SharedState& s) {
     src.polars = polars;
     src.blDisplayOpt = s.BlDisplayOpt;
     BlExportInput bl;
-    bl.sectionName = s.Texts.SectionName;
+    bl.sectionName = s.SectionName;
     bl.re = s.re;
     bl.profileCount = s.BlVelView;
     // The solved stations of each surface of the boundary-layer solution.
@@ -170,7 +167,7 @@ std::string AsciiFileText(const SharedState& s) {
 
 CommandResult AsciiFile(SharedState& s, const std::string& path) {
     // The stream-line and pressure pictures have no data behind them to write as text.
-    if (!SaveDialogTitle(s.VFlag, s.Texts.SectionName)) return CommandResult::failure(NoTextToSave);
+    if (!SaveDialogTitle(s.VFlag, s.SectionName)) return CommandResult::failure(NoTextToSave);
     s.ExportFileName = path;
     if (Status st = WriteTextFile(path, AsciiFileText(s)); !st) return CommandResult::from(st);
     return {};

@@ -52,8 +52,6 @@ CommandResult ComputeFlowField(SharedState& s, int mode) {
     ClosedOutline outline = CloseOutline(s);
     const MeshRequest m = RequestFor(s, mode);
     FlowFieldStore& f = s.Flow;
-    const bool keptFits = f.KeptMX == m.mx && f.KeptMY == m.my;
-    if (mode == 1 && s.NewGrid != 1 && keptFits) return {};
     std::vector<float> gx, gy;
     if (!CallFoilGrid(outline.x, outline.y, outline.np, m.mx, m.my, m.radius, m.clustering, gx, gy).ok())
         return CommandResult::failure(kNoMesh);
@@ -69,7 +67,6 @@ CommandResult ComputeFlowField(SharedState& s, int mode) {
                 s.MeshGridY[cap::At2(k, j, cap::MeshI)] = gy[cap::At2(k, j, cap::MeshI)];
             }
         f.KeptMX = m.mx, f.KeptMY = m.my;
-        s.NewGrid = 0;
         return {};
     }
     std::vector<float> cp, psi;

@@ -25,11 +25,9 @@ inline constexpr double FlowMeshRadius = 6, FlowMeshClustering = 1.15;
 
 // Mode 0 (views 4 and 5): builds the fixed FlowMeshX x FlowMeshY mesh
 // (radius FlowMeshRadius, clustering FlowMeshClustering) and solves the flow
-// on it. Mode 1 (view 6): builds the
-// user's mesh (MeshX x MeshY, OuterRadius, GridCluster) when NewGrid is 1 or
-// when no mesh of that size is kept, copies it into MeshGridX/MeshGridY and
-// clears NewGrid; otherwise the kept mesh stays as it is. MeshX and MeshY
-// beyond the store are clamped to it.
+// on it. Mode 1 (view 6): builds the user's mesh (MeshX x MeshY, OuterRadius, GridCluster) and copies it into
+// MeshGridX/MeshGridY; the redraw asks for it only when the kept one is out of
+// date (NewGrid). MeshX and MeshY beyond the store are clamped to it.
 //
 // Needs a panel solution (HaveSolution). On failure (no solution, a mesh or
 // flow the library refuses) the store and the kept mesh are left as they were.

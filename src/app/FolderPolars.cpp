@@ -91,7 +91,7 @@ SectionPolars SolveSection(const SharedState& settings, const FolderPolarsReques
         return out;
     }
     out.readable = true;
-    out.section = s.Texts.SectionName;
+    out.section = s.SectionName;
     for (double re : q.reynolds) {
         s.re = re;
         const PolarOutcome o = Polar(s);

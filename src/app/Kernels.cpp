@@ -41,7 +41,7 @@ Result<PanelCoefficients> CallAirfoil(SharedState& s, int32_t sectionNumber, flo
                      reserved, s.YUpper[1], s.YLower[1], s.XUpper[1], s.XLower[1], nUpper, nLower, raw, m);
     const KernelCall outcome = airfoil::LastCall();
     if (outcome != KernelCall::Written) {
-        const std::string name = raw == 1 ? "the section of the coordinate file" : "\"" + s.Texts.SectionName + "\"";
+        const std::string name = raw == 1 ? "the section of the coordinate file" : "\"" + s.SectionName + "\"";
         if (outcome == KernelCall::NoSolution)
             return Status::Error(ErrorKind::KernelRefused,
                                  "The panel method cannot solve " + name + ": the previous section is kept.");

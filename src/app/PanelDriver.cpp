@@ -72,18 +72,18 @@ CommandResult CheckSection(const SharedState& s, int32_t sectionNumber) {
         return {};
     }
     if (!airfoil::CanBuildNacaSection(sectionNumber))
-        return CommandResult::failure("\"" + s.Texts.SectionName +
+        return CommandResult::failure("\"" + s.SectionName +
                                       "\" is not a NACA 4 or 5 digit section: the previous section is kept.");
     return {};
 }
 
 CommandResult PlainSolution(SharedState& s) {
-    const double alpha = Val(s.Texts.AngleText);
+    const double alpha = Val(s.AngleText);
     // Broadside (±90°) and beyond, the section has no front: there is no attached flow to solve.
-    if (!std::isfinite(alpha) || std::fabs(alpha) >= 90 || IsUnreadableNumber(s.Texts.AngleText))
-        return CommandResult::failure("\"" + s.Texts.AngleText +
+    if (!std::isfinite(alpha) || std::fabs(alpha) >= 90 || IsUnreadableNumber(s.AngleText))
+        return CommandResult::failure("\"" + s.AngleText +
                                       "\" is not a usable angle of attack: the previous solution is kept.");
-    const int32_t sectionNumber = SectionNumberOf(s.Texts.SectionName);
+    const int32_t sectionNumber = SectionNumberOf(s.SectionName);
     if (CommandResult check = CheckSection(s, sectionNumber); !check.ok()) return check;
 
     // The kernel writes nothing when it refuses the section: the previous

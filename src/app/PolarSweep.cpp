@@ -12,6 +12,7 @@
 #include "app/DragDriver.h"
 #include "app/Kernels.h"
 #include "app/PanelDriver.h"
+#include "app/Recompute.h"
 #include "io/NumberFormat.h"
 
 namespace ribcraft {
@@ -120,7 +121,7 @@ bool sweepAngle(SharedState& s, double alpha, StoredPolar& polar) {
 
 PolarKey CurrentPolarKey(const SharedState& s) {
     PolarKey key;
-    key.SectionName = s.Texts.SectionName;
+    key.SectionName = s.SectionName;
     key.FlapDeflection = Val(s.Texts.FlapDeflectionText);
     key.FlapLength = Val(s.Texts.FlapLengthText);
     key.re = s.re;
@@ -157,7 +158,7 @@ PolarOutcome Polar(SharedState& s, WorkControl* control) {
     const PolarKey key = CurrentPolarKey(s);
     if ((out.polar = FindPolar(s, key)) != 0) return out;
 
-    const int32_t sectionNumber = SectionNumberOf(s.Texts.SectionName);
+    const int32_t sectionNumber = SectionNumberOf(s.SectionName);
     if (CommandResult check = CheckSection(s, sectionNumber); !check.ok()) {
         out.result = check;
         return out;
@@ -186,7 +187,7 @@ PolarOutcome Polar(SharedState& s, WorkControl* control) {
     }
     if (control && !cancelled) control->progress(K, K);
     s.Alpha = remembered;
-    s.NewFlag = 1; // the arrays hold the last angle: the next redraw solves the current one again
+    PanelArraysReused(s); // the arrays hold the last angle: the next redraw solves the current one again
     if (cancelled)
         out.result = CommandResult::failure(ErrorKind::Cancelled, PolarCancelledMessage);
     else if (!ok)

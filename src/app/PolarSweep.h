@@ -34,7 +34,7 @@ int FindPolar(const SharedState& s, const PolarKey& key);
 
 // Finds the current polar or computes it. The sweep leaves the solution of
 // its last angle (PanelCl, PanelCmLE, the distribution arrays, StagPoint,
-// TransitionPoint) and sets NewFlag so that the next redraw solves the current
+// TransitionPoint) and forgets the panel solution so that the next redraw solves the current
 // angle again; Alpha is restored. On a fault the sweep stops with the
 // boundary-layer message and the polar keeps the points stored so far.
 // With a control, the sweep reports the angles done and stops before the next

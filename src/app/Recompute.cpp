@@ -20,65 +20,9 @@ namespace ribcraft {
 
 namespace {
 
-// ---- the input groups: reading, comparing and writing back their values
-
-InputValues ValuesOf(const SharedState& s) {
-    InputValues v;
-    v.RawAirfoilFlag = s.RawAirfoilFlag;
-    v.SectionName = s.Texts.SectionName;
-    v.AirfoilFileName = s.AirfoilFileName;
-    v.FileSectionName = s.FileSectionName;
-    v.NUpper = s.NUpper;
-    v.NLower = s.NLower;
-    v.XUpper = s.XUpper;
-    v.YUpper = s.YUpper;
-    v.XLower = s.XLower;
-    v.YLower = s.YLower;
-    v.SurfacePoints = s.SurfacePoints;
-    v.FlapAngleRad = s.FlapAngleRad;
-    v.HingeFraction = s.HingeFraction;
-    v.AngleText = s.Texts.AngleText;
-    v.re = s.re;
-    v.PolarSolution = s.PolarSolution;
-    v.FlowSeperationModel = s.FlowSeperationModel;
-    v.BlPoints = s.BlPoints;
-    v.BlOptions = s.BlOptions;
-    v.BlLimit = s.BlLimit;
-    v.BlRough = s.BlRough;
-    v.MeshX = s.MeshX;
-    v.MeshY = s.MeshY;
-    v.OuterRadius = s.OuterRadius;
-    v.GridCluster = s.GridCluster;
-    return v;
-}
-
-// Whether group g (an index 0..InputGroupCount-1) has the same values in a and b.
-bool SameGroup(int g, const InputValues& a, const InputValues& b) {
-    switch (1u << g) {
-    case SectionGroup:
-        return a.RawAirfoilFlag == b.RawAirfoilFlag && a.SectionName == b.SectionName &&
-               a.AirfoilFileName == b.AirfoilFileName && a.FileSectionName == b.FileSectionName &&
-               a.NUpper == b.NUpper && a.NLower == b.NLower && a.XUpper == b.XUpper && a.YUpper == b.YUpper &&
-               a.XLower == b.XLower && a.YLower == b.YLower;
-    case PointsGroup:
-        return a.SurfacePoints == b.SurfacePoints;
-    case FlapGroup:
-        return a.FlapAngleRad == b.FlapAngleRad && a.HingeFraction == b.HingeFraction;
-    case AngleGroup:
-        return a.AngleText == b.AngleText;
-    case ReynoldsGroup:
-        return a.re == b.re;
-    case DragOptionsGroup:
-        return a.PolarSolution == b.PolarSolution && a.FlowSeperationModel == b.FlowSeperationModel;
-    case BlOptionsGroup:
-        return a.BlPoints == b.BlPoints && a.BlOptions == b.BlOptions && a.BlLimit == b.BlLimit &&
-               a.BlRough == b.BlRough;
-    case MeshGroup:
-        return a.MeshX == b.MeshX && a.MeshY == b.MeshY && a.OuterRadius == b.OuterRadius &&
-               a.GridCluster == b.GridCluster;
-    default:
-        return true;
-    }
+// The inputs of the state, group by group.
+const InputGroups& InputsOf(const SharedState& s) {
+    return s;
 }
 
 ResultStamp StampNow(const SharedState& s) {
@@ -88,6 +32,7 @@ ResultStamp StampNow(const SharedState& s) {
 // What the shown panel solution was made from, with the displays of its inputs.
 SolvedInputs CaptureSolvedInputs(const SharedState& s) {
     SolvedInputs in;
+    in.Made = true;
     in.Values = s.Inputs.Seen;
     in.Rev = s.Inputs.Rev;
     in.AirfoilType = s.AirfoilType;
@@ -104,22 +49,11 @@ SolvedInputs CaptureSolvedInputs(const SharedState& s) {
 // current again and the screen shows its inputs.
 void RestoreSolvedInputs(SharedState& s) {
     const SolvedInputs& in = s.Inputs.PanelMadeFrom;
-    const InputValues& v = in.Values;
-    s.RawAirfoilFlag = v.RawAirfoilFlag;
-    s.Texts.SectionName = v.SectionName;
-    s.AirfoilFileName = v.AirfoilFileName;
-    s.FileSectionName = v.FileSectionName;
-    s.NUpper = v.NUpper;
-    s.NLower = v.NLower;
-    s.XUpper = v.XUpper;
-    s.YUpper = v.YUpper;
-    s.XLower = v.XLower;
-    s.YLower = v.YLower;
-    s.SurfacePoints = v.SurfacePoints;
-    s.PointCount = 2 * v.SurfacePoints;
-    s.FlapAngleRad = v.FlapAngleRad;
-    s.HingeFraction = v.HingeFraction;
-    s.Texts.AngleText = v.AngleText;
+    static_cast<SectionInputs&>(s) = in.Values;
+    static_cast<PointsInputs&>(s) = in.Values;
+    static_cast<FlapInputs&>(s) = in.Values;
+    static_cast<AngleInputs&>(s) = in.Values;
+    s.PointCount = 2 * s.SurfacePoints;
     s.AirfoilType = in.AirfoilType;
     s.FlapDeflection = in.FlapDeflection;
     s.FlapLength = in.FlapLength;
@@ -131,24 +65,22 @@ void RestoreSolvedInputs(SharedState& s) {
     InputTracking& t = s.Inputs;
     for (int g = 0; g < InputGroupCount; ++g)
         if ((1u << g) & PanelGroups) t.Rev.Of[size_t(g)] = in.Rev.Of[size_t(g)];
-    t.Seen = ValuesOf(s);
+    t.Seen = InputsOf(s);
 }
 
 // ---- the results
 
 bool PanelStep(SharedState& s, CommandResult& out) {
     ResultStamps& made = s.Inputs.Stamps;
-    const bool wanted = !IsCurrent(s, made.Panel, PanelGroups) || s.NewFlag == 1 || !s.HaveSolution;
-    if (!wanted) return false;
+    if (!NewFlag(s)) return false;
     const CommandResult r = PlainSolution(s);
     if (!r.ok()) {
         out = r;
-        if (made.Panel.Made) RestoreSolvedInputs(s);
+        if (s.Inputs.PanelMadeFrom.Made) RestoreSolvedInputs(s);
         return false;
     }
     made.Panel = StampNow(s);
-    s.NewFlag = 0;
-    s.Texts.AngleDisplay = AngleDisplayFor(s.Texts.AngleText);
+    s.Texts.AngleDisplay = AngleDisplayFor(s.AngleText);
     s.Inputs.PanelMadeFrom = CaptureSolvedInputs(s);
     // The drag sets the stagnation point the later steps use: it follows every new panel solution.
     made.Drag.Made = false;
@@ -196,8 +128,7 @@ void BoundaryLayerStep(SharedState& s, bool needed, CommandResult& out) {
     s.BlUpdateRequest = 0; // answered once, whether or not the solution succeeds
     if (!needed && !requested) return;
     ResultStamps& made = s.Inputs.Stamps;
-    if (!requested && s.CompBlFlag != 1 && IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups) && s.Bl.Solved) return;
-    s.CompBlFlag = 1;
+    if (!requested && IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups) && s.Bl.Solved) return;
     const CommandResult r =
         s.HaveSolution ? BoundaryLayer(s) : CommandResult::failure(ErrorKind::BoundaryLayerFailed, BlErrorMessage);
     if (!r.ok()) {
@@ -211,8 +142,7 @@ void BoundaryLayerStep(SharedState& s, bool needed, CommandResult& out) {
 
 void FlowStep(SharedState& s, const ResultNeeds& needs, CommandResult& out) {
     ResultStamps& made = s.Inputs.Stamps;
-    if (needs.UserMesh && (s.NewGrid == 1 || !IsCurrent(s, made.UserMesh, UserMeshGroups))) {
-        s.NewGrid = 1;
+    if (needs.UserMesh && NewGrid(s)) {
         const CommandResult r = ComputeFlowField(s, 1);
         made.UserMesh = r.ok() ? StampNow(s) : ResultStamp{};
         if (!r.ok() && out.ok()) out = r;
@@ -285,30 +215,42 @@ bool UpdateThinAirfoil(SharedState& s, double angleDegrees) {
 
 void NoteInputChanges(SharedState& s) {
     InputTracking& t = s.Inputs;
-    const InputValues now = ValuesOf(s);
+    const InputGroups& now = InputsOf(s);
     for (int g = 0; g < InputGroupCount; ++g)
-        if (!t.Started || !SameGroup(g, now, t.Seen)) t.Rev.Of[size_t(g)] = ++t.Clock;
+        if (!t.Started || !SameGroup(1u << g, now, t.Seen)) t.Rev.Of[size_t(g)] = ++t.Clock;
     t.Seen = now;
     t.Started = true;
-    const ResultStamps& made = t.Stamps;
-    if (!IsCurrent(s, made.Panel, PanelGroups)) s.NewFlag = 1;
-    if (!IsCurrent(s, made.UserMesh, UserMeshGroups)) s.NewGrid = 1;
-    if (s.Bl.Solved && !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)) s.CompBlFlag = 1;
 }
 
 bool IsCurrent(const SharedState& s, const ResultStamp& stamp, unsigned groups) {
     const InputTracking& t = s.Inputs;
     if (!stamp.Made || !t.Started) return false;
-    const InputValues now = ValuesOf(s);
     for (int g = 0; g < InputGroupCount; ++g) {
-        if (!((1u << g) & groups)) continue;
-        if (stamp.From.Of[size_t(g)] != t.Rev.Of[size_t(g)] || !SameGroup(g, now, t.Seen)) return false;
+        const unsigned bit = 1u << g;
+        if (!(bit & groups)) continue;
+        if (stamp.From.Of[size_t(g)] != t.Rev.Of[size_t(g)] || !SameGroup(bit, InputsOf(s), t.Seen)) return false;
     }
     return true;
 }
 
+bool NewFlag(const SharedState& s) {
+    return !s.HaveSolution || !IsCurrent(s, s.Inputs.Stamps.Panel, PanelGroups);
+}
+
+bool NewGrid(const SharedState& s) {
+    return !IsCurrent(s, s.Inputs.Stamps.UserMesh, UserMeshGroups);
+}
+
+bool CompBlFlag(const SharedState& s) {
+    return s.Bl.Solved && !IsCurrent(s, s.Inputs.Stamps.BoundaryLayer, BoundaryLayerGroups);
+}
+
+void PanelArraysReused(SharedState& s) {
+    s.Inputs.Stamps.Panel.Made = false;
+}
+
 void SectionNameTyped(SharedState& s, const std::string& text) {
-    s.Texts.SectionName = text;
+    s.SectionName = text;
     s.RawAirfoilFlag = 0;
 }
 
@@ -442,7 +384,7 @@ std::string PlotTitle(int vflag, const std::string& T) {
 }
 
 void SetPlotTitle(SharedState& state) {
-    state.Texts.PlotTitle = PlotTitle(state.VFlag, state.Texts.SectionName);
+    state.Texts.PlotTitle = PlotTitle(state.VFlag, state.SectionName);
 }
 
 bool LegendVisible(int vflag) {

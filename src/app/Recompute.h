@@ -74,14 +74,23 @@ CommandResult RecomputeLongPart(SharedState& work, const ResultNeeds& pending, W
 bool AdoptLongPart(SharedState& s, SharedState&& work, const ResultNeeds& pending);
 
 // Moves the revision of every input group whose values changed since the
-// last call, and derives the flags the commands read: NewFlag (the panel
-// solution is out of date), NewGrid (the user mesh is), CompBlFlag (a stored
-// boundary layer is).
+// last call.
 void NoteInputChanges(SharedState& s);
 
 // Whether a result made with `stamp` still belongs to the inputs of `groups`
 // (InputGroup bits), as they are now.
 bool IsCurrent(const SharedState& s, const ResultStamp& stamp, unsigned groups);
+
+// The described flags, derived from the revisions and never stored: NewFlag
+// (the panel solution is out of date or missing), NewGrid (the user mesh is),
+// CompBlFlag (a stored boundary layer is).
+bool NewFlag(const SharedState& s);
+bool NewGrid(const SharedState& s);
+bool CompBlFlag(const SharedState& s);
+
+// The outline and surface arrays were used for other angles (a sweep): they
+// no longer hold the shown solution, so the next redraw solves it again.
+void PanelArraysReused(SharedState& s);
 
 // A section name typed into the section-name box: the box names the section
 // from now on, a NACA section by its digits (a coordinate file read before is

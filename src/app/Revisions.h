@@ -51,33 +51,108 @@ struct ResultStamp {
     friend bool operator==(const ResultStamp&, const ResultStamp&) = default;
 };
 
-// The values of every group, as last seen by NoteInputChanges.
-struct InputValues {
-    // section
-    int RawAirfoilFlag = 0;
-    std::string SectionName, AirfoilFileName, FileSectionName;
+template <typename T, int N> using Array1 = std::array<T, N + 1>;
+
+// ---- the input groups: each is a plain struct whose fields keep their
+// described names, compared as a whole. A new input belongs in one of them
+// (or in a new group with its own bit above); nothing else lists it.
+
+struct SectionInputs {
+    std::string SectionName = "0012"; // section name box (NACA digits or a file's name line)
+    int RawAirfoilFlag = 0;           // 1: the section is the coordinate file's
+    std::string AirfoilFileName;
+    std::string FileSectionName; // the name line of the file read; the section name box starts with it
+    // The coordinate file's surfaces as read.
     int32_t NUpper = 0, NLower = 0;
-    std::array<float, cap::RawList + 1> XUpper{}, YUpper{}, XLower{}, YLower{};
-    // points, flap, angle
-    int SurfacePoints = 0;
-    float FlapAngleRad = 0, HingeFraction = 0;
-    std::string AngleText;
-    // Reynolds number and options
-    double re = 0;
-    int PolarSolution = 0, FlowSeperationModel = 0;
-    int BlPoints = 0, BlOptions = 0;
-    double BlLimit = 0, BlRough = 0;
-    // mesh
-    int MeshX = 0, MeshY = 0;
-    double OuterRadius = 0, GridCluster = 0;
-    friend bool operator==(const InputValues&, const InputValues&) = default;
+    Array1<float, cap::RawList> XUpper{}, YUpper{}, XLower{}, YLower{};
+    friend bool operator==(const SectionInputs&, const SectionInputs&) = default;
 };
+
+struct PointsInputs {
+    int SurfacePoints = 60;
+    friend bool operator==(const PointsInputs&, const PointsInputs&) = default;
+};
+
+struct FlapInputs {
+    float FlapAngleRad = 0, HingeFraction = 0;
+    friend bool operator==(const FlapInputs&, const FlapInputs&) = default;
+};
+
+struct AngleInputs {
+    std::string AngleText = "0"; // angle of attack box
+    friend bool operator==(const AngleInputs&, const AngleInputs&) = default;
+};
+
+struct ReynoldsInputs {
+    double re = 1000000;
+    friend bool operator==(const ReynoldsInputs&, const ReynoldsInputs&) = default;
+};
+
+struct DragOptionsInputs {
+    int PolarSolution = 1;
+    int FlowSeperationModel = 0;
+    friend bool operator==(const DragOptionsInputs&, const DragOptionsInputs&) = default;
+};
+
+struct BlOptionsInputs {
+    int BlPoints = 32;
+    double BlLimit = 50;
+    int BlOptions = 3;
+    double BlRough = 0;
+    friend bool operator==(const BlOptionsInputs&, const BlOptionsInputs&) = default;
+};
+
+struct MeshInputs {
+    int MeshX = 41, MeshY = 21;
+    double OuterRadius = 10, GridCluster = 1.05;
+    friend bool operator==(const MeshInputs&, const MeshInputs&) = default;
+};
+
+// Every input a result depends on, group by group.
+struct InputGroups : SectionInputs,
+                     PointsInputs,
+                     FlapInputs,
+                     AngleInputs,
+                     ReynoldsInputs,
+                     DragOptionsInputs,
+                     BlOptionsInputs,
+                     MeshInputs {    friend bool operator==(const InputGroups&, const InputGroups&) = default;
+                     MeshInputs {};
+
+template <typename Group> bool SameValues(const InputGroups& a, const InputGroups& b) {
+    return static_cast<const Group&>(a) == static_cast<const Group&>(b);
+}
+
+// Whether group g (an InputGroup bit) holds the same values in a and b.
+inline bool SameGroup(unsigned g, const InputGroups& a, const InputGroups& b) {
+    switch (g) {
+    case SectionGroup:
+        return SameValues<SectionInputs>(a, b);
+    case PointsGroup:
+        return SameValues<PointsInputs>(a, b);
+    case FlapGroup:
+        return SameValues<FlapInputs>(a, b);
+    case AngleGroup:
+        return SameValues<AngleInputs>(a, b);
+    case ReynoldsGroup:
+        return SameValues<ReynoldsInputs>(a, b);
+    case DragOptionsGroup:
+        return SameValues<DragOptionsInputs>(a, b);
+    case BlOptionsGroup:
+        return SameValues<BlOptionsInputs>(a, b);
+    case MeshGroup:
+        return SameValues<MeshInputs>(a, b);
+    default:
+        return true;
+    }
+}
 
 // The inputs a panel solution was made from, with their displays: what a
 // refused input is put back to, so the screen keeps showing the inputs of the
 // results it shows.
 struct SolvedInputs {
-    InputValues Values;
+    bool Made = false; // a panel solution was made
+    InputGroups Values;
     InputRevisions Rev;
     int AirfoilType = 4;
     double FlapDeflection = 0, FlapLength = 0;
@@ -94,10 +169,10 @@ struct ResultStamps {
 struct InputTracking {
     uint64_t Clock = 0;
     InputRevisions Rev;
-    InputValues Seen;
+    InputGroups Seen;
     ResultStamps Stamps;
-    SolvedInputs PanelMadeFrom; // valid while Stamps.Panel.Made
-    bool Started = false;       // Seen holds the values of the first NoteInputChanges
+    SolvedInputs PanelMadeFrom;
+    bool Started = false; // Seen holds the values of the first NoteInputChanges
     friend bool operator==(const InputTracking&, const InputTracking&) = default;
 };
 

@@ -158,7 +158,7 @@ Result<RibDrawing::Rib> makeRib(const SharedState& state, const SectionShape& sh
     rib.outline = {std::move(outline)};
     rib.inset = std::move(inset);
     const double span = job.Ribs > 1 ? 100.0 * (k - 1) / (job.Ribs - 1) : 0;
-    rib.label.text = state.Texts.SectionName + " Airfoil #" + std::to_string(k) +
+    rib.label.text = state.SectionName + " Airfoil #" + std::to_string(k) +
                      ": chord = " + FormatNumber(chord, "###0.00") + unit +
                      ";  span location = " + FormatNumber(span, "##0.0") + " %" +
                      (job.IncludeFlap ? FlapNote(state) : std::string());

@@ -113,7 +113,7 @@ std::string sectionName(const SharedState& state, const WingSection& section) {
         return slash == std::string::npos ? section.file : section.file.substr(slash + 1);
     }
     default:
-        return state.Texts.SectionName;
+        return state.SectionName;
     }
 }
 

@@ -40,7 +40,8 @@ CommandResult BatchRunner::sweepCommand(const std::vector<std::string>& w) {
     return r;
 }
 
-CommandResult BatchRunner::polarCommand(const std::string& path) {
+CommandResult BatchRunner::polarCommand(const Words& w) {
+    const std::string& path = w[1];
     // What the polar view shows: the stored polars, the current one computed when missing.
     const PolarOutcome o = Polar(m_state);
     if (!o.result.ok() && o.polar == 0) return o.result;

@@ -12,14 +12,12 @@
 #include <sstream>
 #include <utility>
 
+#include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "app/PanelDriver.h"
 #include "app/Recompute.h"
 #include "app/ReportSource.h"
 #include "app/RibExport.h"
-#include "app/dialogs/DialogProtocol.h"
-#include "app/dialogs/FlapDialogModel.h"
-#include "app/dialogs/OptionsDialogModel.h"
 #include "app/dialogs/TemplatesModel.h"
 #include "base/ViewCodes.h"
 #include "io/AirfoilReader.h"
@@ -71,47 +69,6 @@ bool parseNumber(const std::string& text, double& value) {
     return !in.fail() && in.eof() && std::isfinite(value);
 }
 
-struct Setting {
-    double SharedState::*real = nullptr;
-    int SharedState::*whole = nullptr;
-    double low, high;
-};
-
-// The numeric settings `set` may change, with the range each accepts.
-const std::map<std::string, Setting>& settings() {
-    using S = SharedState;
-    static const std::map<std::string, Setting> table = {
-        {"BlDisplayOpt", {nullptr, &S::BlDisplayOpt, BlSubView::UpperProfiles, BlSubView::LowerFriction}},
-        {"BlLimit", {&S::BlLimit, nullptr, 1, 1000}},
-        {"BlOptions", {nullptr, &S::BlOptions, 1, 3}},
-        {"BlPoints", {nullptr, &S::BlPoints, 2, cap::BlProfilePoints - 1}},
-        {"BlRough", {&S::BlRough, nullptr, 0, 1e6}},
-        {"BlVelView", {nullptr, &S::BlVelView, 1, 100}},
-        {"ContMaxX", {&S::ContMaxX, nullptr, -100, 100}},
-        {"ContMaxY", {&S::ContMaxY, nullptr, -100, 100}},
-        {"ContMinX", {&S::ContMinX, nullptr, -100, 100}},
-        {"ContMinY", {&S::ContMinY, nullptr, -100, 100}},
-        {"DisplayBlasius", {nullptr, &S::DisplayBlasius, 0, 1}},
-        {"FlowSeperationModel", {nullptr, &S::FlowSeperationModel, 0, 1}},
-        {"GridCluster", {&S::GridCluster, nullptr, 1, 2}},
-        {"MaxCdSetting", {&S::MaxCdSetting, nullptr, 1, 1000}},
-        {"MeshMax", {&S::MeshMax, nullptr, -100, 100}},
-        {"MeshMaxY", {&S::MeshMaxY, nullptr, -100, 100}},
-        {"MeshMin", {&S::MeshMin, nullptr, -100, 100}},
-        {"MeshMinY", {&S::MeshMinY, nullptr, -100, 100}},
-        {"MeshX", {nullptr, &S::MeshX, 3, cap::MeshI}},
-        {"MeshY", {nullptr, &S::MeshY, 2, cap::MeshJ}},
-        {"OuterRadius", {&S::OuterRadius, nullptr, 1.5, 1000}},
-        {"Pinf", {&S::Pinf, nullptr, 0, 1e9}},
-        {"PointRadius", {&S::PointRadius, nullptr, 0, 1}},
-        {"PolarSolution", {nullptr, &S::PolarSolution, 1, 2}},
-        {"RhoInf", {&S::RhoInf, nullptr, 1e-6, 1e4}},
-        {"VInf", {&S::VInf, nullptr, 0, 1e5}},
-        {"XChoice", {nullptr, &S::XChoice, AirfoilSubView::VelocityDistribution, AirfoilSubView::BoundaryLayer}},
-    };
-    return table;
-}
-
 struct ViewCommand {
     int vflag;
     int sub; // XChoice of the airfoil view, BlDisplayOpt of the boundary-layer view, PolarView of the polar view
@@ -147,24 +104,6 @@ CommandResult fail(const std::string& text) {
     return CommandResult::failure(text);
 }
 
-// A command's result with a note put before its own warnings.
-CommandResult withWarning(CommandResult r, const std::string& note) {
-    if (!note.empty()) r.warning = note + (r.warning.empty() ? "" : "\n" + r.warning);
-    return r;
-}
-
-// A number for a message (0.5, -0.25, 1e+300: never hundreds of digits).
-std::string numberText(double v) {
-    return MessageNumber(v);
-}
-
-// The note for a value the program pulled into its range ("" when it was in range).
-std::string pulledNote(const std::string& what, double asked, double low, double high) {
-    if (asked >= low && asked <= high) return {};
-    return what + " " + numberText(asked) + " is out of range (" + numberText(low) + " to " + numberText(high) +
-           "): " + numberText(std::clamp(asked, low, high)) + " is used";
-}
-
 } // namespace
 
 BatchRunner::BatchRunner(std::ostream& out) : m_out(out) {}
@@ -173,15 +112,17 @@ BatchRunner::~BatchRunner() = default;
 
 std::vector<std::string> BatchRunner::settingNames() {
     std::vector<std::string> names;
-    for (const auto& [name, setting] : settings())
-        names.push_back(name);
+    for (const Setting& setting : Settings())
+        names.emplace_back(setting.name);
     return names;
 }
 
-void BatchRunner::startUp() {
-    if (m_started) return;
-    m_started = true;
-    (void)redraw(); // the first redraw solves the default section
+const CommandResult& BatchRunner::startUp() {
+    if (!m_started) {
+        m_started = true;
+        m_startUp = redraw(); // the first redraw solves the default section
+    }
+    return m_startUp;
 }
 
 CommandResult BatchRunner::redraw() {
@@ -201,22 +142,65 @@ bool BatchRunner::drawsPicture(const std::string& line) {
     return splitWords(line, words) && !words.empty() && (words[0] == "png" || words[0] == "templates");
 }
 
+// The script's commands: each reads its words and calls the operation of
+// the program's command (app/Commands.h), then redraws as the window would.
+struct BatchRunner::Verb {
+    const char* name;
+    size_t minArgs, maxArgs;
+    // The command ends with the redraw (or the recompute) of its own inputs,
+    // which solves whatever the start-up one would have; the others read the state.
+    bool redrawsItself;
+    CommandResult (BatchRunner::*run)(const std::vector<std::string>&);
+};
+
+const std::vector<BatchRunner::Verb>& BatchRunner::verbs() {
+    constexpr size_t many = size_t(-1);
+    static const std::vector<Verb> table = {
+        {"naca", 1, 1, true, &BatchRunner::nacaCommand},
+        {"read", 1, 1, true, &BatchRunner::readCommand},
+        {"points", 1, 1, true, &BatchRunner::pointsCommand},
+        {"alpha", 1, 1, true, &BatchRunner::alphaCommand},
+        {"flap", 2, 2, true, &BatchRunner::flapCommand},
+        {"re", 1, 1, true, &BatchRunner::reCommand},
+        {"set", 2, 2, true, &BatchRunner::setCommand},
+        {"view", 1, 1, true, &BatchRunner::viewCommand},
+        {"reset-polar", 0, 0, true, &BatchRunner::resetPolarCommand},
+        {"save", 1, 1, true, &BatchRunner::saveCommand},
+        {"dxf", 1, 1, true, &BatchRunner::dxfCommand},
+        {"png", 1, 3, false, &BatchRunner::pngCommand},
+        {"wing", 1, 1, false, &BatchRunner::wingCommand},
+        {"wing-save", 1, 1, false, &BatchRunner::wingSaveCommand},
+        {"templates", 1, 2, false, &BatchRunner::wingTemplatesCommand},
+        {"templates", 5, 8, false, &BatchRunner::templatesCommand},
+        {"ribs", 1, many, false, &BatchRunner::ribsCommand},
+        {"report", 0, 0, true, &BatchRunner::reportCommand},
+        {"results", 0, 0, true, &BatchRunner::resultsCommand},
+        {"sweep", 3, 4, false, &BatchRunner::sweepCommand},
+        {"polar", 1, 1, false, &BatchRunner::polarCommand},
+        {"polars", 3, many, false, &BatchRunner::polarsCommand},
+    };
+    return table;
+}
+
 CommandResult BatchRunner::runLine(const std::string& line) {
     std::vector<std::string> words;
     if (!splitWords(line, words)) return fail("a quoted name has no closing quote");
     if (words.empty()) return {};
-    // These end with the redraw (or the recompute) of their own inputs, which
-    // solves whatever the start-up one would have; the others read the state.
-    static const std::set<std::string> redrawsItself = {"naca", "read",   "points", "alpha",       "flap",
-                                                        "re",   "set",    "view",   "reset-polar", "save",
-                                                        "dxf",  "report", "results"};
-    if (!redrawsItself.contains(words[0])) startUp();
+    const size_t args = words.size() - 1;
+    const auto& table = verbs();
+    const auto verb = std::find_if(table.begin(), table.end(), [&](const Verb& v) {
+        return words[0] == v.name && args >= v.minArgs && args <= v.maxArgs;
+    });
+    if (verb == table.end()) return fail("unknown command or wrong number of words: " + words[0]);
+    // A command that reads the state as the program starts with it cannot run without that solution.
+    if (!verb->redrawsItself)
+        if (const CommandResult& start = startUp(); !start.ok()) return start;
     const bool wasStarted = m_started;
     // A command that cannot run leaves nothing behind: a redraw that fails
     // half-way (a boundary layer that breaks down at a steep angle) would
     // otherwise keep a solution that no longer matches the displayed inputs.
     *m_before = m_state;
-    CommandResult r = command(words);
+    CommandResult r = (this->*verb->run)(words);
     if (r.ok()) {
         m_started = true;
     } else {
@@ -267,176 +251,113 @@ int BatchRunner::runScript(std::istream& in, std::ostream& err) {
     return 0;
 }
 
-CommandResult BatchRunner::command(const std::vector<std::string>& w) {
-    const std::string& verb = w[0];
-    const size_t args = w.size() - 1;
-    auto needs = [&](size_t n) { return args == n; };
-    double value = 0;
-
-    if (verb == "naca" && needs(1)) {
-        const std::string& digits = w[1];
-        if ((digits.size() != 4 && digits.size() != 5) || digits.find_first_not_of("0123456789") != std::string::npos)
-            return fail("naca takes 4 or 5 digits: " + digits);
-        SharedState& trial = *m_trial;
-        trial = m_state;
-        trial.Texts.SectionName = digits;
-        trial.RawAirfoilFlag = 0;
-        if (CommandResult c = CheckSection(trial, int32_t(std::stol(digits))); !c.ok()) return c;
-        m_state.Texts.SectionName = digits;
-        m_state.AirfoilType = int(digits.size());
-        AfterNacaAccepted(m_state);
-        return redraw();
-    }
-    if (verb == "read" && needs(1)) {
-        CommandResult read = ReadAirfoil(m_state, w[1]);
-        if (!read.ok()) return read;
-        // Nothing of a file that cannot be solved is kept (runLine restores the state).
-        CommandResult drawn = redraw();
-        if (!FileSectionTaken(m_state, w[1]))
-            return CommandResult::failure(ErrorKind::BadFile, std::string(AirfoilReadError) + "\n" + drawn.message());
-        if (!drawn.ok()) return drawn;
-        if (!drawn.warning.empty()) read.warning += (read.warning.empty() ? "" : "\n") + drawn.warning;
-        return read;
-    }
-    if (verb == "points" && needs(1)) {
-        if (!parseNumber(w[1], value)) return fail("points takes a number: " + w[1]);
-        OptionsDialogModel options(m_state);
-        options.setCountText(w[1]);
-        options.ok();
-        AfterOptionsAccepted(m_state);
-        return withWarning(redraw(),
-                           pulledNote("points", value, OptionsDialogModel::MinCount, OptionsDialogModel::MaxCount));
-    }
-    if (verb == "alpha" && needs(1)) {
-        if (!parseNumber(w[1], value)) return fail("alpha takes a number of degrees: " + w[1]);
-        m_state.Texts.AngleText = w[1];
-        AngleBoxEntered(m_state);
-        return redraw();
-    }
-    if (verb == "flap" && needs(2)) {
-        double deflection = 0;
-        if (!parseNumber(w[1], value) || !parseNumber(w[2], deflection))
-            return fail("flap takes a length (% chord) and a deflection (degrees)");
-        FlapDialogModel flap(m_state);
-        flap.lengthTextChanged(w[1]);
-        flap.deflectionTextChanged(w[2]);
-        flap.ok();
-        AfterFlapDialog(m_state, FlapPiMenu, true);
-        std::string note = pulledNote("flap length", value, FlapDialogModel::LengthMin, FlapDialogModel::LengthMax);
-        const std::string deflectionNote =
-            pulledNote("flap deflection", deflection, FlapDialogModel::DeflectionMin, FlapDialogModel::DeflectionMax);
-        if (!deflectionNote.empty()) note += (note.empty() ? "" : "\n") + deflectionNote;
-        return withWarning(redraw(), note);
-    }
-    if (verb == "re" && needs(1)) {
-        if (!parseNumber(w[1], value) || value < 1e3 || value > 1e9)
-            return fail("re takes a Reynolds number from 1000 to 1e9: " + w[1]);
-        m_state.re = value;
-        m_state.NewFlag = 1;
-        return redraw();
-    }
-    if (verb == "set" && needs(2)) return setCommand(w[1], w[2]);
-    if (verb == "view" && needs(1)) return viewCommand(w[1]);
-    if (verb == "reset-polar" && needs(0)) {
-        m_state.VFlag = ViewCode::Polar;
-        m_state.PolarCount = 0;
-        return redraw();
-    }
-    if (verb == "save" && needs(1)) {
-        if (CommandResult r = redraw(); !r.ok()) return r;
-        return AsciiFile(m_state, w[1]);
-    }
-    if (verb == "dxf" && needs(1)) {
-        if (CommandResult r = redraw(); !r.ok()) return r;
-        return ExportDxf(m_state, w[1]);
-    }
-    if (verb == "png" && (needs(1) || needs(3))) return pngCommand(w);
-    if (verb == "wing" && needs(1)) return wingCommand(w);
-    if (verb == "wing-save" && needs(1)) {
-        if (!m_wing) return fail("wing-save needs a wing: read one with wing FILE first");
-        if (const Status s = SaveWing(*m_wing, w[1]); !s.ok()) return CommandResult::from(s);
-        return {};
-    }
-    if (verb == "templates" && (args == 1 || args == 2)) {
-        if (!m_wing)
-            return fail("templates FILE draws the wing read with wing FILE; without one it takes "
-                        "FILE ROOT TIP SECTIONS SKIN");
-        TemplatePage page = TemplatePage::Letter;
-        if (args == 2) {
-            if (w[2] != "letter" && w[2] != "a4" && w[2] != "a3")
-                return fail("templates takes a page of letter, a4 or a3: " + w[2]);
-            page = w[2] == "letter" ? TemplatePage::Letter : w[2] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
-        }
-        const Result<PictureCommands*> painter = pictures();
-        if (!painter) return CommandResult::from(painter.status());
-        return (*painter)->wingTemplates(m_state, *m_wing, m_wingFolder, page, w[1]);
-    }
-    if (verb == "templates" && args >= 5 && args <= 8) return templatesCommand(w);
-    if (verb == "ribs" && args >= 1 && (args < 5 || !parseNumber(w[2], value))) return wingRibsCommand(w);
-    if (verb == "ribs" && args >= 5) {
-        const Result<RibJob> job = ParseRibsCommand(w);
-        if (!job.ok()) return fail(job.status().message());
-        if (const Status s = ExportRibs(m_state, *job, w[1]); !s.ok()) return fail(s.message());
-        return {};
-    }
-    if (verb == "report" && needs(0)) {
-        // The report's boundary-layer column needs the detailed boundary layer of these inputs.
-        ResultNeeds report = NeedsOfView(m_state);
-        report.BoundaryLayer = true;
-        CommandResult r = BringUpToDate(m_state, report);
-        if (!r.ok()) return r;
-        printReport();
-        return r; // with the separation warnings of the boundary layer, as its views give them
-    }
-    if (verb == "results" && needs(0)) {
-        if (CommandResult r = redraw(); !r.ok()) return r;
-        printResults();
-        return {};
-    }
-    if (verb == "sweep" && (needs(3) || needs(4))) return sweepCommand(w);
-    if (verb == "polar" && needs(1)) return polarCommand(w[1]);
-    if (verb == "polars" && args >= 3) return polarsCommand(w);
-    return fail("unknown command or wrong number of words: " + verb);
-}
-
-CommandResult BatchRunner::viewCommand(const std::string& name) {
-    const auto it = views().find(name);
-    if (it == views().end()) return fail("unknown view: " + name);
-    const ViewCommand v = it->second;
-    m_state.VFlag = v.vflag;
-    if (v.vflag == ViewCode::Airfoil) m_state.XChoice = v.sub;
-    if (v.vflag == ViewCode::BoundaryLayer) m_state.BlDisplayOpt = v.sub;
-    if (v.vflag == ViewCode::Polar) m_state.PolarView = v.sub;
+CommandResult BatchRunner::nacaCommand(const std::vector<std::string>& w) {
+    if (CommandResult r = ChooseNacaSection(m_state, w[1]); !r.ok()) return r;
     return redraw();
 }
 
-CommandResult BatchRunner::setCommand(const std::string& name, const std::string& text) {
-    const auto it = settings().find(name);
-    if (it == settings().end()) return fail("unknown setting: " + name);
-    double value = 0;
-    if (!parseNumber(text, value)) return fail("set " + name + " takes a number: " + text);
-    const Setting& s = it->second;
-    if (value < s.low || value > s.high)
-        return fail(name + " must lie between " + FreeForm(s.low) + " and " + FreeForm(s.high));
-    // The contour plot maps its window onto the picture: a window of no width or height has no
-    // picture, and one whose ends are swapped would draw the field mirrored.
-    const auto badWindow = [&](const char* low, const char* high, double SharedState::*lo, double SharedState::*hi) {
-        const double a = name == low ? value : m_state.*lo, b = name == high ? value : m_state.*hi;
-        return (name == low || name == high) && !(a < b);
-    };
-    if (badWindow("ContMinX", "ContMaxX", &SharedState::ContMinX, &SharedState::ContMaxX) ||
-        badWindow("ContMinY", "ContMaxY", &SharedState::ContMinY, &SharedState::ContMaxY))
-        return fail("the contour window would be empty or reversed: " + name + " " + text +
-                    " does not keep the least end below the greatest");
-    if (s.whole) {
-        if (value != std::floor(value)) return fail(name + " takes a whole number");
-        m_state.*s.whole = int(value);
-    } else {
-        m_state.*s.real = value;
-    }
-    m_state.Qinf = 0.5 * m_state.RhoInf * m_state.VInf * m_state.VInf;
-    m_state.NewFlag = 1;
+CommandResult BatchRunner::readCommand(const std::vector<std::string>& w) {
+    CommandResult drawn;
+    CommandResult read = OpenSectionFile(m_state, w[1], [this, &drawn] { return drawn = redraw(); });
+    if (!read.ok()) return read;
+    if (!drawn.ok()) return drawn;
+    if (!drawn.warning.empty()) read.warning += (read.warning.empty() ? "" : "\n") + drawn.warning;
+    return read;
+}
+
+CommandResult BatchRunner::pointsCommand(const std::vector<std::string>& w) {
+    return redrawAfter(SetPointCount(m_state, w[1]));
+}
+
+CommandResult BatchRunner::alphaCommand(const std::vector<std::string>& w) {
+    return redrawAfter(SetAngle(m_state, w[1]));
+}
+
+CommandResult BatchRunner::flapCommand(const std::vector<std::string>& w) {
+    return redrawAfter(SetFlap(m_state, w[1], w[2]));
+}
+
+CommandResult BatchRunner::reCommand(const std::vector<std::string>& w) {
+    return redrawAfter(SetReynolds(m_state, w[1]));
+}
+
+CommandResult BatchRunner::setCommand(const std::vector<std::string>& w) {
+    return redrawAfter(SetValue(m_state, w[1], w[2]));
+}
+
+CommandResult BatchRunner::viewCommand(const std::vector<std::string>& w) {
+    const auto it = views().find(w[1]);
+    if (it == views().end()) return fail("unknown view: " + w[1]);
+    ChooseView(m_state, it->second.vflag, it->second.sub);
     return redraw();
+}
+
+CommandResult BatchRunner::resetPolarCommand(const std::vector<std::string>&) {
+    ResetPolars(m_state);
+    return redraw();
+}
+
+CommandResult BatchRunner::saveCommand(const std::vector<std::string>& w) {
+    if (CommandResult r = redraw(); !r.ok()) return r;
+    return AsciiFile(m_state, w[1]);
+}
+
+CommandResult BatchRunner::dxfCommand(const std::vector<std::string>& w) {
+    if (CommandResult r = redraw(); !r.ok()) return r;
+    return ExportDxf(m_state, w[1]);
+}
+
+CommandResult BatchRunner::wingSaveCommand(const std::vector<std::string>& w) {
+    if (!m_wing) return fail("wing-save needs a wing: read one with wing FILE first");
+    return CommandResult::from(SaveWing(*m_wing, w[1]));
+}
+
+CommandResult BatchRunner::wingTemplatesCommand(const std::vector<std::string>& w) {
+    if (!m_wing)
+        return fail("templates FILE draws the wing read with wing FILE; without one it takes "
+                    "FILE ROOT TIP SECTIONS SKIN");
+    TemplatePage page = TemplatePage::Letter;
+    if (w.size() == 3) {
+        if (w[2] != "letter" && w[2] != "a4" && w[2] != "a3")
+            return fail("templates takes a page of letter, a4 or a3: " + w[2]);
+        page = w[2] == "letter" ? TemplatePage::Letter : w[2] == "a4" ? TemplatePage::A4 : TemplatePage::A3;
+    }
+    const Result<PictureCommands*> painter = pictures();
+    if (!painter) return CommandResult::from(painter.status());
+    return (*painter)->wingTemplates(m_state, *m_wing, m_wingFolder, page, w[1]);
+}
+
+CommandResult BatchRunner::ribsCommand(const std::vector<std::string>& w) {
+    // The ribs of the wing read with `wing`: FILE and options, no chords.
+    double chord = 0;
+    if (w.size() < 6 || !parseNumber(w[2], chord)) return wingRibsCommand(w);
+    const Result<RibJob> job = ParseRibsCommand(w);
+    if (!job.ok()) return CommandResult::from(job.status());
+    return CommandResult::from(ExportRibs(m_state, *job, w[1]));
+}
+
+CommandResult BatchRunner::reportCommand(const std::vector<std::string>&) {
+    // The report's boundary-layer column needs the detailed boundary layer of these inputs.
+    ResultNeeds report = NeedsOfView(m_state);
+    report.BoundaryLayer = true;
+    CommandResult r = BringUpToDate(m_state, report);
+    if (!r.ok()) return r;
+    printReport();
+    return r; // with the separation warnings of the boundary layer, as its views give them
+}
+
+CommandResult BatchRunner::resultsCommand(const std::vector<std::string>&) {
+    if (CommandResult r = redraw(); !r.ok()) return r;
+    printResults();
+    return {};
+}
+
+// The redraw after a setting, with the setting's notes before the redraw's own warnings.
+CommandResult BatchRunner::redrawAfter(const CommandResult& set) {
+    if (!set.ok()) return set;
+    CommandResult r = redraw();
+    if (!set.warning.empty()) r.warning = set.warning + (r.warning.empty() ? "" : "\n" + r.warning);
+    return r;
 }
 
 CommandResult BatchRunner::templatesCommand(const std::vector<std::string>& w) {
@@ -507,14 +428,10 @@ CommandResult BatchRunner::wingRibsCommand(const std::vector<std::string>& w) {
 }
 
 CommandResult BatchRunner::pngCommand(const std::vector<std::string>& w) {
-    int width = 1200, height = 800;
-    if (w.size() == 4) {
-        double a = 0, b = 0;
-        if (!parseNumber(w[2], a) || !parseNumber(w[3], b) || a < 16 || b < 16 || a > 8000 || b > 8000)
-            return fail("png size must be two numbers from 16 to 8000");
-        width = int(a);
-        height = int(b);
-    }
+    if (w.size() == 3) return fail("unknown command or wrong number of words: png");
+    const Result<PictureSize> size = w.size() == 4 ? PictureSizeOf(w[2], w[3]) : PictureSize{};
+    if (!size) return CommandResult::from(size.status());
+    const auto [width, height] = *size;
     const Result<PictureCommands*> painter = pictures();
     if (!painter) return CommandResult::from(painter.status());
     return (*painter)->png(m_state, width, height, w[1]);
@@ -522,7 +439,7 @@ CommandResult BatchRunner::pngCommand(const std::vector<std::string>& w) {
 
 void BatchRunner::printResults() {
     const PanelTexts& t = m_state.Texts;
-    m_out << "airfoil = " << t.SectionName << '\n'
+    m_out << "airfoil = " << m_state.SectionName << '\n'
           << "alpha = " << t.AngleDisplay << '\n'
           << "flap_length = " << t.FlapLengthText << '\n'
           << "flap_deflection = " << t.FlapDeflectionText << '\n'

@@ -99,24 +99,45 @@ private:
     // starts with a solution on screen, but a script that first picks its own
     // section, angle or points has no use for it, so it waits for the first
     // command that would read it.
-    void startUp();
+    // The outcome of that first redraw.
+    const CommandResult& startUp();
     Result<PictureCommands*> pictures();
-    CommandResult command(const std::vector<std::string>& words);
-    CommandResult viewCommand(const std::string& name);
-    CommandResult setCommand(const std::string& name, const std::string& value);
-    CommandResult pngCommand(const std::vector<std::string>& words);
-    CommandResult templatesCommand(const std::vector<std::string>& words);
-    CommandResult wingCommand(const std::vector<std::string>& words);
-    CommandResult wingRibsCommand(const std::vector<std::string>& words);
-    CommandResult sweepCommand(const std::vector<std::string>& words);
-    CommandResult polarCommand(const std::string& path);
-    CommandResult polarsCommand(const std::vector<std::string>& words);
+    CommandResult redrawAfter(const CommandResult& set);
+
+    // The commands by name, each with its number of words.
+    struct Verb;
+    static const std::vector<Verb>& verbs();
+    using Words = std::vector<std::string>;
+    CommandResult nacaCommand(const Words& w);
+    CommandResult readCommand(const Words& w);
+    CommandResult pointsCommand(const Words& w);
+    CommandResult alphaCommand(const Words& w);
+    CommandResult flapCommand(const Words& w);
+    CommandResult reCommand(const Words& w);
+    CommandResult setCommand(const Words& w);
+    CommandResult viewCommand(const Words& w);
+    CommandResult resetPolarCommand(const Words& w);
+    CommandResult saveCommand(const Words& w);
+    CommandResult dxfCommand(const Words& w);
+    CommandResult pngCommand(const Words& w);
+    CommandResult templatesCommand(const Words& w);
+    CommandResult ribsCommand(const Words& w);
+    CommandResult wingCommand(const Words& w);
+    CommandResult wingSaveCommand(const Words& w);
+    CommandResult wingTemplatesCommand(const Words& w);
+    CommandResult wingRibsCommand(const Words& w);
+    CommandResult reportCommand(const Words& w);
+    CommandResult resultsCommand(const Words& w);
+    CommandResult sweepCommand(const Words& w);
+    CommandResult polarCommand(const Words& w);
+    CommandResult polarsCommand(const Words& w);
     void printResults();
     void printReport();
 
     std::ostream& m_out;
     SharedState m_state;
     bool m_started = false; // the start-up redraw has run on m_state
+    CommandResult m_startUp;
     // The state before the running command (put back when it fails) and a
     // trial copy for checks, kept from command to command so that a copy
     // reuses their storage.

@@ -41,14 +41,12 @@ using PictureSource = std::function<Result<PictureCommands*>()>;
 
 // The plugin's one exported function: extern "C" PictureCommands* NAME(const char* key).
 // It returns a new object (the caller owns it), or nullptr when its key differs: a plugin
-// built from other sources would read the shared state with another layout.
+// of another build would read the shared state with another layout.
 inline constexpr const char* PicturePluginEntry = "ribcraft_batch_pictures";
 using PicturePluginFunction = PictureCommands* (*)(const char* key);
 
-// What both sides of the plugin boundary must agree on.
-inline std::string PicturePluginKey() {
-    return "ribcraft-pictures-1/" + std::to_string(sizeof(SharedState)) + "/" + std::to_string(sizeof(TemplateJob)) +
-           "/" + std::to_string(sizeof(Wing)) + "/" + std::to_string(sizeof(CommandResult)) + "/" __VERSION__;
-}
+// The build both sides of the plugin boundary must come from: an id made once
+// per build tree (the plugin links the same object that gives the tool its key).
+const char* PicturePluginKey();
 
 } // namespace ribcraft

@@ -8,6 +8,10 @@
 
 namespace ribcraft {
 
+const char* PicturePluginKey() {
+    return "ribcraft-pictures/" RIBCRAFT_BUILD_ID;
+}
+
 PicturePlugin::PicturePlugin(std::vector<std::string> paths) : m_paths(std::move(paths)) {}
 
 // The library itself is never unloaded: Qt keeps threads and handlers of its own.
@@ -40,7 +44,7 @@ Result<PictureCommands*> PicturePlugin::get() {
             m_error = "cannot load " + path + ": " + (why ? why : "unknown reason");
         } else if (auto make = reinterpret_cast<PicturePluginFunction>(dlsym(handle, PicturePluginEntry)); !make) {
             m_error = path + " is not the picture plugin of this program";
-        } else if (m_commands.reset(make(PicturePluginKey().c_str())); !m_commands) {
+        } else if (m_commands.reset(make(PicturePluginKey())); !m_commands) {
             m_error = path + " belongs to another build of this program";
         }
     }

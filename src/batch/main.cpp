@@ -6,10 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <malloc.h>
 #include <memory>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "batch/BatchRunner.h"
 #include "batch/PicturePlugin.h"
@@ -30,7 +27,7 @@ N at a time (--jobs N, default one per core), each on its own section.
   points N               number of points about the airfoil
   alpha DEG              angle of attack in degrees
   flap LENGTH DEFL       flap length (% chord) and deflection (degrees)
-  re VALUE               Reynolds number (1000 to 1e9)
+  re VALUE               Reynolds number (1000 to 1e9; pulled into that range)
   set NAME VALUE         any other numeric setting by its own name (set BlOptions 2)
   view NAME              coordinates, cp, velocity, streamlines, pressure, mesh, polar,
                          cl-cm, transition, report, fourier, bl-upper-profiles, ...
@@ -67,42 +64,6 @@ first command that cannot run, or output that cannot be written, stops the
 script with "line N: ..." and exit status 1. See ribcraft-batch(1).
 )";
 
-// A short run touches each new page of memory once, and on a virtual machine
-// each first touch is a costly trap. The heap is therefore grown once by a
-// generous step that is backed by huge pages where the system offers them,
-// and freed blocks (a panel system of a few hundred kilobytes, a copy of the
-// state) stay in the heap for the next command instead of going back to the
-// system and returning as fresh pages. Nothing here changes what is computed.
-
-// The untouched stretch of heap before the first huge page (kept reachable).
-void* volatile heldHead = nullptr;
-
-void PrepareHeap() {
-#if defined(__SANITIZE_ADDRESS__)
-    return; // the sanitizer's allocator has a heap of its own
-#endif
-    constexpr size_t Huge = size_t(2) << 20, Pad = size_t(16) << 20;
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_TOP_PAD, int(Pad));
-    // A large block grows the heap (its pages are not touched); the whole
-    // huge pages inside it are marked for huge-page backing.
-    void* probe = std::malloc(4 * Huge);
-    if (!probe) return;
-    const auto start = reinterpret_cast<uintptr_t>(probe);
-    const uintptr_t from = (start + Huge - 1) & ~(Huge - 1);
-    const uintptr_t to = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(Huge - 1);
-    std::free(probe);
-    // Only a block that came from the heap's own growth (not from a mapping
-    // of its own, where the heap cannot grow) has the heap's end just after it.
-    if (to <= from || to - start > 4 * Huge + Pad + Huge) return;
-    if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return;
-    // The blocks that follow start at the first marked page: the stretch
-    // before it stays held by one block that is never touched nor freed.
-    const size_t header = 2 * sizeof(size_t);
-    if (from - start > 2 * header) heldHead = std::malloc(from - start - header);
-}
-
 // A script ended by SIGINT or SIGTERM (or its terminal closing) leaves no temporary file of a
 // write under way; then the signal ends the program as it would have.
 extern "C" void EndOnSignal(int signal) {
@@ -134,7 +95,6 @@ int Printed() {
 } // namespace
 
 int main(int argc, char** argv) {
-    PrepareHeap();
     CleanUpOnSignals();
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << Usage;
@@ -159,7 +119,7 @@ int main(int argc, char** argv) {
     ribcraft::PicturePlugin plugin(ribcraft::PicturePlugin::PathsBeside(self, RIBCRAFT_PICTURES_FROM_BIN));
     if (!args.scripts.empty())
         return ribcraft::RunScripts(args.scripts, args.jobs, std::cout, std::cerr, plugin.source());
-    // On the heap, which is ready for it, rather than tens of kilobytes of fresh stack.
+    // On the heap rather than tens of kilobytes of stack.
     const auto held = std::make_unique<ribcraft::BatchRunner>(std::cout);
     ribcraft::BatchRunner& runner = *held;
     runner.setPictures(plugin.source());

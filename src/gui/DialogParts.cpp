@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/CommandResult.h"
 #include "app/dialogs/FieldCheck.h"
 
 namespace ribcraft {
@@ -157,6 +158,13 @@ QLabel* noteLabel(QDialog* dialog) {
 }
 
 } // namespace
+
+bool ShowOutcome(QDialog* dialog, const CommandResult& outcome) {
+    if (outcome.ok()) return true;
+    DialogCheck refused;
+    refused.refuse({}, outcome.message());
+    return ShowCheck(dialog, refused, {});
+}
 
 bool ShowCheck(QDialog* dialog, const DialogCheck& check, const std::vector<std::pair<std::string, QWidget*>>& boxes) {
     const auto boxFor = [&boxes](const std::string& field) -> QWidget* {

@@ -18,6 +18,7 @@ class QToolButton;
 namespace ribcraft {
 
 class DialogCheck;
+class CommandResult;
 
 // A spin button: two small arrow buttons raising an up and a down event.
 // Object names of the arrows: <name>Up and <name>Down.
@@ -64,6 +65,9 @@ void NumberBox(QWidget* box, bool negative, bool fraction);
 // notes. Returns true when OK may go on (nothing refused, nothing pulled).
 // `boxes` maps the check's field names to their line edits or list boxes.
 bool ShowCheck(QDialog* dialog, const DialogCheck& check, const std::vector<std::pair<std::string, QWidget*>>& boxes);
+// The outcome of OK itself: a refusal is shown as ShowCheck shows one (the
+// dialog stays open). Returns true when the dialog may close.
+bool ShowOutcome(QDialog* dialog, const CommandResult& outcome);
 
 // An editable list box filled with entries and showing text (which need not be one of them).
 QComboBox* ListBox(QWidget* parent, const char* name, const std::vector<std::string>& entries, const std::string& text);

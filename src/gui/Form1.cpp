@@ -12,7 +12,6 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "analysis/Drag.h"
 #include "app/MainCommands.h"
 #include "app/Recompute.h"
 #include "base/ViewCodes.h"
@@ -92,7 +91,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent) {
     AssignAccessKeys(menuBar());
     m_picture1->setCursor(ZoomCursor(true));
     recolourLegend();
-    m_panDisplay->showTexts(m_state.Texts);
+    m_panDisplay->showTexts(m_state);
     resize(1000, 700);
     CentreOnScreen(this);
 }
@@ -169,10 +168,7 @@ void Form1::buildWindow() {
     m_Picture4->installEventFilter(this);
     m_Picture10->installEventFilter(this);
 
-    connect(m_picture1, &PlotCanvas::resized, this, [this] {
-        if (m_picture1->height() > 0) m_state.PlotAspect = double(m_picture1->width()) / m_picture1->height();
-        Command1_Click();
-    });
+    connect(m_picture1, &PlotCanvas::resized, this, [this] { Command1_Click(); });
     connect(m_picture1, &PlotCanvas::mouseMovedTo, this, [this](double x, double y) {
         // Near a drawn point: its values; elsewhere the pointer position.
         const ImageSurface& surface = m_picture1->surface();
@@ -190,7 +186,7 @@ void Form1::buildWindow() {
             [this](const QString& t) { SectionNameTyped(m_state, t.toStdString()); });
     NumberBox(m_panDisplay->Text2, true, true);
     connect(m_panDisplay->Text2, &QLineEdit::textEdited, this,
-            [this](const QString& t) { m_state.Texts.AngleText = t.toStdString(); });
+            [this](const QString& t) { m_state.AngleText = t.toStdString(); });
 }
 
 void Form1::EnableMenus() {
@@ -241,7 +237,7 @@ void Form1::Command1_Click() {
 }
 
 void Form1::showResults() {
-    m_panDisplay->showTexts(m_state.Texts);
+    m_panDisplay->showTexts(m_state);
     m_SSPanel1->setText(q(m_state.Texts.PlotTitle));
     for (QLabel* l : m_Label5)
         l->setVisible(m_state.Texts.LegendVisible);

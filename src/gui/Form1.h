@@ -59,6 +59,8 @@ public:
     QLabel* titlePanel() const { return m_SSPanel1; }
     QLabel* tipBox() const { return m_Text6; }
     QTimer& tipTimer() { return m_Timer1; }
+    // How long the pointer rests on a button before its tip shows (1500 ms; tests shorten it).
+    void setTipDelay(int milliseconds) { m_Timer1.setInterval(milliseconds); }
     // The last message of a command that could not be carried out.
     const QString& lastMessage() const { return m_lastMessage; }
 
@@ -170,6 +172,7 @@ private:
     void proposeFile(const QString& fileName);
     void showHelpCall(int command, int data);
     template <typename Dialog> bool runDialog();
+    template <typename Dialog> void nacaCommand();
     // The shared file dialog: returns the chosen path, empty on Cancel.
     QString fileDialog(bool save, const QString& title, int filterIndex);
 
@@ -197,6 +200,8 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_resizedOnce = false;
     int m_tipButtonLeft = 0;
+    int m_tipIndex = 0;              // the tool-bar tip shown or waiting (TipText)
+    bool m_fileDialogPrimed = false; // the read dialog has started in the program's folder
     QAction* m_mnuExportView = nullptr;
     QMenu* m_mnuRecent = nullptr;
     QString m_exportPath;

@@ -11,12 +11,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "app/MainCommands.h"
-#include "app/dialogs/AngleDialogModel.h"
-#include "app/dialogs/BoundaryLayerOptionsModel.h"
 #include "app/dialogs/DialogProtocol.h"
-#include "app/dialogs/GridControlModel.h"
 #include "app/dialogs/HelpContexts.h"
 #include "base/ViewCodes.h"
 #include "gui/Form1.h"
@@ -46,24 +44,36 @@ template <typename Dialog> bool Form1::runDialog() {
     });
 }
 
-void Form1::Naca4Command() {
-    if (!runDialog<Form4>()) return showSectionChecks(); // the item checked itself when chosen
+template <typename Dialog> void Form1::nacaCommand() {
+    CommandResult chosen;
+    const bool accepted = RunDialog(m_state, [this, &chosen] {
+        Dialog dialog(m_state, this);
+        dialog.exec();
+        chosen = dialog.outcome();
+    });
+    if (!accepted) return showSectionChecks(); // the menu item checked itself when chosen
+    if (!chosen.ok()) {
+        // Digits that make no section: the section on screen stays.
+        showSectionChecks();
+        reportFailure(chosen);
+        return;
+    }
     WaitCursor wait;
-    AfterNacaAccepted(m_state);
     Command1_Click();
 }
 
+void Form1::Naca4Command() {
+    nacaCommand<Form4>();
+}
+
 void Form1::Naca5Command() {
-    if (!runDialog<Form5>()) return showSectionChecks();
-    WaitCursor wait;
-    AfterNacaAccepted(m_state);
-    Command1_Click();
+    nacaCommand<Form5>();
 }
 
 void Form1::AngleCommand(bool fromToolBar) {
     const bool accepted = runDialog<Form6>();
     AfterAngleDialog(m_state, accepted);
-    m_panDisplay->showTexts(m_state.Texts);
+    m_panDisplay->showTexts(m_state);
     if (!accepted) return;
     if (fromToolBar) {
         WaitCursor wait;
@@ -75,7 +85,7 @@ void Form1::AngleCommand(bool fromToolBar) {
 
 void Form1::FlapCommand(bool fromToolBar) {
     const bool accepted = runDialog<Form7>();
-    AfterFlapDialog(m_state, fromToolBar ? FlapPiToolBar : FlapPiMenu, accepted);
+    AfterFlapDialog(m_state, fromToolBar ? FlapPiToolBar : FlapPiMenu);
     if (!accepted) return;
     WaitCursor wait;
     Command1_Click();
@@ -84,31 +94,27 @@ void Form1::FlapCommand(bool fromToolBar) {
 void Form1::OptionsCommand() {
     if (!runDialog<Form8>()) return;
     WaitCursor wait;
-    AfterOptionsAccepted(m_state);
     Command1_Click();
 }
 
 void Form1::MeshControlsCommand() {
     if (!runDialog<GridControl>()) return;
     WaitCursor wait;
-    AfterGridControlAccepted(m_state);
     Command1_Click();
 }
 
 void Form1::AeroSettingsCommand() {
     if (!runDialog<frmBoundaryLayer>()) return;
     WaitCursor wait;
-    AfterBoundaryLayerOptionsAccepted(m_state);
     Command1_Click();
 }
 
 void Form1::AirfoilView(int xchoice) {
     m_cancelled.set = false; // a view chosen again is computed again
     m_menus.mnuAirfoilBoundaryLayer->setChecked(false);
-    m_state.XChoice = xchoice;
     for (QAction* a : m_menus.checkedViews())
         a->setChecked(false);
-    m_state.VFlag = ViewCode::Airfoil;
+    ChooseView(m_state, ViewCode::Airfoil, xchoice);
     Command1_Click();
 }
 
@@ -116,7 +122,7 @@ void Form1::CheckedView(QAction* item, int vflag) {
     m_cancelled.set = false;
     for (QAction* a : m_menus.checkedViews())
         a->setChecked(a == item);
-    m_state.VFlag = vflag;
+    ChooseView(m_state, vflag);
     if (vflag == ViewCode::Streamlines || vflag == ViewCode::PressureContours || vflag == ViewCode::Mesh) {
         WaitCursor wait;
         Command1_Click();
@@ -127,18 +133,16 @@ void Form1::CheckedView(QAction* item, int vflag) {
 
 void Form1::PolarCommand(int polarView, bool reset) {
     m_cancelled.set = false;
-    m_state.VFlag = ViewCode::Polar;
     if (reset)
-        m_state.PolarCount = 0;
+        ResetPolars(m_state);
     else
-        m_state.PolarView = polarView;
+        ChooseView(m_state, ViewCode::Polar, polarView);
     Command1_Click();
 }
 
 void Form1::BoundaryLayerView(int displayOpt) {
     m_cancelled.set = false;
-    m_state.VFlag = ViewCode::BoundaryLayer;
-    m_state.BlDisplayOpt = displayOpt;
+    ChooseView(m_state, ViewCode::BoundaryLayer, displayOpt);
     Command1_Click();
 }
 
@@ -216,7 +220,7 @@ void Form1::ContextHelp() {
 }
 
 void Form1::ShowTip() {
-    const TipPlacement t = ribcraft::ShowTip(m_state.TipIndex, m_tipButtonLeft);
+    const TipPlacement t = ribcraft::ShowTip(m_tipIndex, m_tipButtonLeft);
     if (t.Text.empty()) return;
     m_Text6->setText(QString::fromStdString(t.Text));
     // Window units are twips (15 per pixel).
@@ -283,11 +287,11 @@ void Form1::connectMenus() {
     });
     connect(m_menus.mnuReport, &QAction::triggered, this, [this] {
         m_cancelled.set = false;
-        m_state.VFlag = ViewCode::Report;
+        ChooseView(m_state, ViewCode::Report);
         Command1_Click();
     });
     connect(m_menus.mnuFourier, &QAction::triggered, this, [this] {
-        m_state.VFlag = ViewCode::Fourier;
+        ChooseView(m_state, ViewCode::Fourier);
         Command1_Click();
     });
     connect(m_menus.mnuOptions, &QAction::triggered, this, &Form1::OptionsCommand);
@@ -310,12 +314,11 @@ void Form1::connectMenus() {
     connect(m_panDisplay, &ResultPanel::angleEntered, this, [this] {
         // An angle the solution cannot take is refused here: the display and
         // the results stay those of the last accepted angle.
-        if (const DialogCheck c = AngleDialogModel::checkAngle(m_state.Texts.AngleText); c.refused()) {
+        if (const CommandResult r = SetAngle(m_state, m_state.AngleText); !r.ok()) {
             m_panDisplay->Text2->selectAll();
-            notify(QString::fromStdString(c.message()));
+            notify(QString::fromStdString(r.message()));
             return;
         }
-        AngleBoxEntered(m_state);
         Command1_Click();
     });
     connect(m_panDisplay, &ResultPanel::sectionEntered, this, [this] {
@@ -335,9 +338,9 @@ void Form1::connectToolBars() {
     connect(m_SSPanel2, &ToolBarPanel::buttonHovered, this, [this](int number) {
         const int tips[8] = {0, 3, 1, 0, 2, 4, 0, 0};
         if (tips[number] == 0) return;
-        if (m_state.TipIndex == tips[number] && (m_Timer1.isActive() || m_Text6->isVisible())) return;
+        if (m_tipIndex == tips[number] && (m_Timer1.isActive() || m_Text6->isVisible())) return;
         HideTip();
-        m_state.TipIndex = tips[number];
+        m_tipIndex = tips[number];
         m_tipButtonLeft = m_SSPanel2->SSCommand[number - 1]->mapTo(this, QPoint(0, 0)).x() * 15;
         m_Timer1.start();
     });

@@ -158,7 +158,7 @@ void Form1::ExportViewCommand() {
     if (!askExportSize(width, height)) return;
     const QString png = QStringLiteral("PNG picture (*.png)"), svg = QStringLiteral("SVG drawing (*.svg)"),
                   pdf = QStringLiteral("PDF document (*.pdf)");
-    QFileDialog dialog(this, QStringLiteral("Export View of ") + QString::fromStdString(m_state.Texts.SectionName));
+    QFileDialog dialog(this, QStringLiteral("Export View of ") + QString::fromStdString(m_state.SectionName));
     dialog.setNameFilters({png, svg, pdf});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -188,9 +188,7 @@ bool Form1::exportView(const QString& path, int width, int height) {
         return false;
     }
     WaitCursor wait;
-    // Draw from a copy: the export must not change the window's picture or texts.
-    SharedState copy = m_state;
-    if (const Status exported = ExportViewFile(copy, *format, width, height, path.toStdString()); !exported) {
+    if (const Status exported = ExportViewFile(m_state, *format, width, height, path.toStdString()); !exported) {
         notify(QString::fromStdString(exported.message()));
         return false;
     }

@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QStatusBar>
 
+#include "app/Commands.h"
 #include "app/FileCommands.h"
 #include "gui/Form1.h"
 #include "gui/Form3.h"
@@ -59,14 +60,14 @@ QString Form1::fileDialog(bool save, const QString& title, int filterIndex) {
 }
 
 void Form1::GeneralAirfoilsCommand() {
-    if (m_state.FileDialogPrimed == 0) {
+    if (!m_fileDialogPrimed) {
         // The first time: the folder of the file read last (in an earlier run), else the home folder.
         const QStringList recent = recentFiles();
         const QString folder = !recent.isEmpty() && QFileInfo(recent.front()).dir().exists()
                                    ? QFileInfo(recent.front()).absolutePath()
                                    : QDir::homePath();
         m_dialogPath = QDir(folder).filePath(QStringLiteral("*.dat"));
-        m_state.FileDialogPrimed = 1;
+        m_fileDialogPrimed = true;
     }
     const QString path = fileDialog(false, QStringLiteral("Read Airfoil File "), 2);
     if (path.isEmpty()) {
@@ -78,17 +79,12 @@ void Form1::GeneralAirfoilsCommand() {
 }
 
 bool Form1::readAirfoilFile(const QString& path) {
-    const SharedState before = m_state;
-    CommandResult r = ReadAirfoil(m_state, path.toStdString());
-    if (r.ok()) {
+    const CommandResult r = OpenSectionFile(m_state, path.toStdString(), [this] {
         Command1_Click();
-        if (!FileSectionTaken(m_state, path.toStdString())) {
-            // A file whose section cannot be solved is not kept.
-            m_state = before;
-            Command1_Click();
-            r = CommandResult::failure(ErrorKind::BadFile,
-                                       std::string(AirfoilReadError) + "\n" + m_lastRedraw.message());
-        } else if ((!r.warning.empty() || !r.notice.empty()) && m_showNotices) {
+        return m_lastRedraw;
+    });
+    if (r.ok()) {
+        if ((!r.warning.empty() || !r.notice.empty()) && m_showNotices) {
             // A shape worth a look (a thick trailing edge, few points), or what the reader
             // changed (put onto the unit chord, re-splined): read, but say so.
             QApplication::restoreOverrideCursor();
@@ -111,7 +107,7 @@ bool Form1::readAirfoilFile(const QString& path) {
 
 void Form1::SaveCommand() {
     HideTip();
-    const auto title = SaveDialogTitle(m_state.VFlag, m_state.Texts.SectionName);
+    const auto title = SaveDialogTitle(m_state.VFlag, m_state.SectionName);
     if (!title) {
         // The stream-line and pressure pictures have no data behind them to write as text.
         notify(q(NoTextToSave));
@@ -135,8 +131,8 @@ void Form1::SaveCommand() {
 }
 
 void Form1::DxfCommand() {
-    proposeFile(q(SuggestedFileName(m_state.Texts.SectionName, ".dxf")));
-    const QString path = fileDialog(true, q(DxfDialogTitle(m_state.Texts.SectionName)), 1);
+    proposeFile(q(SuggestedFileName(m_state.SectionName, ".dxf")));
+    const QString path = fileDialog(true, q(DxfDialogTitle(m_state.SectionName)), 1);
     if (path.isEmpty()) return;
     WaitCursor wait;
     Command1_Click();

@@ -15,7 +15,7 @@ Form5::Form5(SharedState& state, QWidget* parent)
              {"Section Thickness in % Chord", [&m](const std::string& t) { m.thicknessTextChanged(t); },
               [&m] { m.thicknessUp(); }, [&m] { m.thicknessDown(); }, [&m] { return m.thicknessText(); }}}},
            [&m] { return m.caption(); },
-           [&m] { m.ok(); },
+           [&m] { return m.ok(); },
            [&m] { m.cancel(); },
            HelpNaca5});
 }

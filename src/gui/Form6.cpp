@@ -54,7 +54,7 @@ Form6::Form6(SharedState& state, QWidget* parent)
         this,
         [this] {
             if (!ShowCheck(this, m_model->check(), {{"Angle", m_text1}})) return;
-            m_model->ok();
+            if (!ShowOutcome(this, m_model->ok())) return;
             accept();
         },
         [this] { reject(); }, [this] { ShowHelp(this, HelpContext, HelpAngle); }));

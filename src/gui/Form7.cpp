@@ -78,7 +78,7 @@ Form7::Form7(SharedState& state, QWidget* parent) : QDialog(parent), m_model(std
         this,
         [this] {
             if (!ShowCheck(this, m_model->check(), {{"FlapLength", m_text1}, {"FlapDeflection", m_text2}})) return;
-            m_model->ok();
+            if (!ShowOutcome(this, m_model->ok())) return;
             accept();
         },
         [this] { reject(); }, [this] { ShowHelp(this, HelpContext, HelpFlap); }));

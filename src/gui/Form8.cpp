@@ -65,7 +65,7 @@ Form8::Form8(SharedState& state, QWidget* parent)
         [this] {
             m_model->setCountText(m_combo1->currentText().toStdString());
             if (!ShowCheck(this, m_model->check(), {{"PointCount", m_combo1}})) return;
-            m_model->ok();
+            if (!ShowOutcome(this, m_model->ok())) return;
             accept();
         },
         [this] { reject(); }, nullptr));

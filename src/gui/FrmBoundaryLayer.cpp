@@ -69,7 +69,7 @@ frmBoundaryLayer::frmBoundaryLayer(SharedState& state, QWidget* parent)
                 showTabOf(focusWidget());
                 return;
             }
-            m_model->ok();
+            if (!ShowOutcome(this, m_model->ok())) return;
             accept();
         },
         [this] { reject(); }, nullptr));

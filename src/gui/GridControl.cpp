@@ -75,7 +75,7 @@ void GridControl::accepted() {
     m_model->setSlider(m_slider1->value());
     if (!ShowCheck(this, m_model->check(), {{"MeshX", m_combo1}, {"MeshY", m_combo2}, {"OuterRadius", m_combo3}}))
         return;
-    m_model->ok();
+    if (!ShowOutcome(this, m_model->ok())) return;
     accept();
 }
 

@@ -7,7 +7,7 @@
 //   Label2 "Number of Points in Radial  Direction" Combo2: 21 .. 91
 //   Label3 "Outer Circle Radius"                   Combo3: 4 .. 20
 //   Frame1 "Grid Clustering Near Airfoil"          Label4 "Less Points", Slider1 (0 .. 100), Label5 "More Points"
-//   Command1 "OK"       MeshX, MeshY, OuterRadius from the boxes, GridCluster from the slider, NewGrid 1
+//   Command1 "OK"       MeshX, MeshY, OuterRadius from the boxes, GridCluster from the slider (SetMesh)
 //   Command2 "Cancel"   DialogCancelled 1
 // The rules live in GridControlModel.
 

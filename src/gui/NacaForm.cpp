@@ -46,7 +46,7 @@ void NacaForm::showModel() {
 }
 
 void NacaForm::Command1_Click() {
-    m_events.ok();
+    m_outcome = m_events.ok();
     accept();
 }
 

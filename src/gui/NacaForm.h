@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "app/CommandResult.h"
+
 class QGroupBox;
 class QLineEdit;
 
@@ -27,12 +29,15 @@ public:
     struct Events {
         std::array<Parameter, 3> parameters;
         std::function<std::string()> caption;
-        std::function<void()> ok, cancel;
+        std::function<CommandResult()> ok;
+        std::function<void()> cancel;
         int helpContext = 0;
     };
 
     // Closing the window or pressing Escape is the Cancel button.
     void reject() override;
+    // What OK made of the digits (a section the program cannot build is refused).
+    const CommandResult& outcome() const { return m_outcome; }
 
 protected:
     NacaForm(QWidget* parent, const QString& name, const QString& title);
@@ -46,6 +51,7 @@ private:
     void Command3_Click();
 
     Events m_events;
+    CommandResult m_outcome;
     QGroupBox* m_frame1 = nullptr;
     std::array<QLineEdit*, 3> m_text{};
 };

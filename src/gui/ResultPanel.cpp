@@ -91,9 +91,10 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     connect(Text1, &QLineEdit::returnPressed, this, &ResultPanel::sectionEntered);
 }
 
-void ResultPanel::showTexts(const PanelTexts& t) {
-    Text1->setText(q(t.SectionName));
-    Text2->setText(q(t.AngleText));
+void ResultPanel::showTexts(const SharedState& s) {
+    const PanelTexts& t = s.Texts;
+    Text1->setText(q(s.SectionName));
+    Text2->setText(q(s.AngleText));
     Text5->setText(q(t.AngleDisplay));
     Label16->setText(q(t.FlapDeflectionText));
     Label17->setText(q(t.FlapLengthText));
@@ -104,11 +105,6 @@ void ResultPanel::showTexts(const PanelTexts& t) {
     Label13->setText(q(t.XcpText));
     Label20->setText(q(t.DragText));
     Label22->setVisible(t.Stalled);
-}
-
-void ResultPanel::readInputs(PanelTexts& t) const {
-    t.SectionName = Text1->text().toStdString();
-    t.AngleText = Text2->text().toStdString();
 }
 
 void ResultPanel::mouseDoubleClickEvent(QMouseEvent* e) {

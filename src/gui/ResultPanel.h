@@ -23,7 +23,7 @@ class QLabel;
 class QLineEdit;
 
 namespace ribcraft {
-struct PanelTexts;
+struct SharedState;
 
 class ResultPanel : public QFrame {
     Q_OBJECT
@@ -31,9 +31,7 @@ public:
     explicit ResultPanel(QWidget* parent = nullptr);
 
     // Shows the texts of the core; the two editable boxes are written too.
-    void showTexts(const PanelTexts& t);
-    // Reads the two editable boxes back into the core's texts.
-    void readInputs(PanelTexts& t) const;
+    void showTexts(const SharedState& s);
 
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

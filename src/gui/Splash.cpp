@@ -91,7 +91,7 @@ void SplashPicture::drawPicture(QPainter& p, const QRectF& area) {
     p.drawText(QRectF(0, height * 0.72, width, height * 0.2), Qt::AlignCenter, "Ribcraft");
 }
 
-Splash::Splash(SharedState& state, QWidget* parent) : QWidget(parent, Qt::Window), m_state(state) {
+Splash::Splash(SharedState&, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("Splash");
     setWindowTitle("Zephyrin, Version 2.0");
     auto* layout = new QVBoxLayout(this);
@@ -114,8 +114,8 @@ void Splash::showPainted() {
 }
 
 void Splash::dismiss() {
-    if (m_state.SplashDismissed) return;
-    m_state.SplashDismissed = 1;
+    if (m_dismissed) return;
+    m_dismissed = true;
     close();
 }
 

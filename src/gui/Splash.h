@@ -49,12 +49,13 @@ public:
     // Shows the window and returns once it has been painted (or after half a second).
     void showPainted();
     bool painted() const { return m_picture->painted(); }
-    // Closes the window once and records SplashDismissed = 1.
+    // Closes the window once; later calls do nothing.
     void dismiss();
+    bool dismissed() const { return m_dismissed; }
 
 private:
-    SharedState& m_state;
     SplashPicture* m_picture = nullptr;
+    bool m_dismissed = false;
 };
 
 } // namespace ribcraft

@@ -423,7 +423,7 @@ CommandResult PrintTemplates(Surface& target, const SharedState& state, const Te
         p.solid = {rib->outline};
         p.dashed = rib->inset;
         const std::string full =
-            TemplateLabel(state.Texts.SectionName, s, chord, job.Centimetres, TemplateSpan(sections, s), 0);
+            TemplateLabel(state.SectionName, s, chord, job.Centimetres, TemplateSpan(sections, s), 0);
         p.labelBefore = full.substr(0, full.size() - 1); // the label ends in the page number 0
         p.labelAfter = job.IncludeFlap ? FlapNote(state) : std::string();
         items.push_back(std::move(p));

@@ -58,7 +58,7 @@ std::optional<PictureFormat> PictureFormatFor(std::string_view path) {
     return std::nullopt;
 }
 
-Status ExportViewFile(SharedState& state, PictureFormat format, int width, int height, const std::string& path) {
+Status ExportViewFile(const SharedState& state, PictureFormat format, int width, int height, const std::string& path) {
     if (width < MinExportSize || height < MinExportSize || width > MaxExportSize || height > MaxExportSize)
         return Status::Error(ErrorKind::InvalidInput,
                              "Picture size out of range: " + std::to_string(width) + " x " + std::to_string(height));

@@ -25,8 +25,8 @@ inline constexpr int MaxExportSize = 20000;
 // Draws the view selected by state.VFlag on a width x height picture (pixels at
 // 96 per inch; the PDF page has that size in inches / 96) with the
 // background the state selects, and writes it to path. On failure the status
-// says why and an existing file is left as it was. The view may update the state's texts (plot title, legend), as a
-// redraw does.
-Status ExportViewFile(SharedState& state, PictureFormat format, int width, int height, const std::string& path);
+// says why and an existing file is left as it was. Draws only: the state's
+// results are those of the last redraw.
+Status ExportViewFile(const SharedState& state, PictureFormat format, int width, int height, const std::string& path);
 
 } // namespace ribcraft

@@ -34,12 +34,12 @@ std::string describe(const Case& c) {
 // boundary-layer views and the report ask for them.
 SharedState solve(const Case& c, CommandResult& r) {
     SharedState s;
-    s.Texts.SectionName = c.section;
+    s.SectionName = c.section;
     s.AirfoilType = int(c.section.size());
     s.re = c.re;
     s.PointCount = c.points;
     s.SurfacePoints = c.points / 2;
-    s.Texts.AngleText = std::to_string(c.alpha);
+    s.AngleText = std::to_string(c.alpha);
     ResultNeeds needs;
     needs.BoundaryLayer = true;
     r = BringUpToDate(s, needs);
@@ -133,7 +133,7 @@ TEST(BoundaryLayerDrag, LayerEdgeStaysOffTheSurfaceBehindASeparation) {
     SharedState s;
     s.BlOptions = 1;
     s.re = 1e5;
-    s.Texts.AngleText = "4";
+    s.AngleText = "4";
     ResultNeeds needs;
     needs.BoundaryLayer = true;
     const CommandResult r = BringUpToDate(s, needs);

@@ -17,7 +17,7 @@ namespace {
 // A solved NACA 0012 (the start-up section) at the given angle.
 SharedState solvedSection(const char* angle, int blOptions = 3) {
     SharedState s;
-    s.Texts.AngleText = angle;
+    s.AngleText = angle;
     s.BlOptions = blOptions;
     EXPECT_TRUE(RecomputeForRedraw(s).ok());
     return s;
@@ -141,26 +141,6 @@ TEST(BoundaryLayerDriver, NinetyPercentOfTheStationsDoesNotWarnOneLessDoes) {
     EXPECT_TRUE(SeparationWarns(8, 10));
 }
 
-TEST(BoundaryLayerDriver, SolvesOnlyWhenAskedAndThenClosesTheProtocol) {
-    SharedState s = solvedSection("2");
-    s.DialogCancelled = 0;
-    FakeSolver f;
-    ASSERT_TRUE(BoundaryLayer(s, solverOf(f)).ok());
-    EXPECT_EQ(f.calls, 2); // one call per surface
-    EXPECT_EQ(s.CompBlFlag, 0);
-    EXPECT_EQ(s.DialogCancelled, 1);
-    const double cd = s.CdCFD;
-    // A later redraw reuses the solution.
-    ASSERT_TRUE(BoundaryLayer(s, solverOf(f)).ok());
-    EXPECT_EQ(f.calls, 2);
-    EXPECT_EQ(s.CdCFD, cd);
-    // The options dialog's OK asks for a new one.
-    s.CompBlFlag = 1;
-    ASSERT_TRUE(BoundaryLayer(s, solverOf(f)).ok());
-    EXPECT_EQ(f.calls, 4);
-    EXPECT_EQ(s.CompBlFlag, 0);
-}
-
 TEST(BoundaryLayerDriver, FaultsKeepThePreviousSolutionAndSayRedo) {
     SharedState s = solvedSection("2");
     FakeSolver good;
@@ -174,9 +154,7 @@ TEST(BoundaryLayerDriver, FaultsKeepThePreviousSolutionAndSayRedo) {
         EXPECT_EQ(s.DisplacedY, before.DisplacedY) << what;
         EXPECT_EQ(s.EdgeY, before.EdgeY) << what;
         EXPECT_EQ(s.Bl.Lower.SolvedCount, before.Bl.Lower.SolvedCount) << what;
-        EXPECT_EQ(s.CompBlFlag, 1) << what;
     };
-    s.CompBlFlag = 1;
     FakeSolver none{{0, -1}};
     expectKept(BoundaryLayer(s, solverOf(none)), "no station solved");
     FakeSolver tooMany{{500}};
@@ -199,15 +177,13 @@ TEST(BoundaryLayerDriver, FaultsKeepThePreviousSolutionAndSayRedo) {
 
 TEST(BoundaryLayerDriver, UpdateRequestSolvesThePanelSolutionAndTheLayerOnce) {
     SharedState s = solvedSection("3");
-    s.DialogCancelled = 1;
-    s.NewFlag = 0;
     ASSERT_FALSE(s.Bl.Solved);
     s.BlUpdateRequest = 1;
     const CommandResult r = RecomputeForRedraw(s);
     ASSERT_TRUE(r.ok()) << r.message();
     EXPECT_EQ(s.BlUpdateRequest, 0);
     EXPECT_TRUE(s.Bl.Solved);
-    EXPECT_EQ(s.CompBlFlag, 0);
+    EXPECT_FALSE(CompBlFlag(s));
     // The airfoil view's boundary-layer edge is there.
     EXPECT_LT(s.EdgeY[20], s.SectionY[20]);
     EXPECT_GT(s.EdgeY[100], s.SectionY[100]);

@@ -166,11 +166,11 @@ TEST(BoundaryLayerOptions, ListsAndLoadedTexts) {
     EXPECT_EQ(m.polarSolution, 1);
     EXPECT_EQ(m.flowSeparationModel, 0);
     EXPECT_EQ(m.displayOption, 0);
-    m.ok();
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.BlDisplayOpt, 5); // kept when none of the four is chosen
 }
 
-TEST(BoundaryLayerOptions, OkStoresEverySettingAndAsksForANewSolution) {
+TEST(BoundaryLayerOptions, OkStoresEverySetting) {
     SharedState s;
     BoundaryLayerOptionsModel m(s);
     m.reText = "2.5e5";
@@ -185,7 +185,7 @@ TEST(BoundaryLayerOptions, OkStoresEverySettingAndAsksForANewSolution) {
     m.flowSeparationModel = 1;
     m.displayOption = 4;
     m.polarSolution = 2;
-    m.ok();
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.re, 250000);
     EXPECT_EQ(s.BlOptions, 1);
     EXPECT_EQ(s.BlRough, 0.3);
@@ -199,37 +199,46 @@ TEST(BoundaryLayerOptions, OkStoresEverySettingAndAsksForANewSolution) {
     EXPECT_EQ(s.FlowSeperationModel, 1);
     EXPECT_EQ(s.BlDisplayOpt, 4);
     EXPECT_EQ(s.PolarSolution, 2);
-    EXPECT_EQ(s.CompBlFlag, 1);
     EXPECT_EQ(s.DialogCancelled, 0);
 
     BoundaryLayerOptionsModel again(s);
     again.polarSolution = 1; // "Solution due to E. Truckenbrodt"
-    again.ok();
+    EXPECT_TRUE(again.ok().ok());
     EXPECT_EQ(s.PolarSolution, 1);
 }
 
-TEST(BoundaryLayerOptions, TypedValuesThatWouldBreakASolutionArePulledIntoRange) {
+TEST(BoundaryLayerOptions, TypedValuesThatWouldBreakASolutionArePulledIntoRangeOrRefused) {
     SharedState s;
     BoundaryLayerOptionsModel m(s);
-    m.reText = "-5";
+    m.reText = "5";
     m.pointCountText = "1000";
-    m.blPointsText = "abc";
-    m.profileCountText = "0";
-    m.gridHeightText = "0";
-    m.roughnessText = "-1";
-    m.maxCdText = "";
-    m.ok();
+    m.blPointsText = "1.2";
+    m.profileCountText = "0.2";
+    m.gridHeightText = "0.5";
+    m.maxCdText = "0.1";
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.re, BoundaryLayerOptionsModel::MinRe);
     EXPECT_EQ(s.PointCount, 340);
     EXPECT_EQ(s.BlPoints, BoundaryLayerOptionsModel::MinBlPoints);
     EXPECT_EQ(s.BlVelView, 1);
-    EXPECT_GT(s.BlLimit, 0);
-    EXPECT_EQ(s.BlRough, 0);
-    EXPECT_GT(s.MaxCdSetting, 0);
+    EXPECT_EQ(s.BlLimit, 1);
+    EXPECT_EQ(s.MaxCdSetting, 1);
+    // No number, or a value of zero or less where that makes no sense: refused, nothing of the dialog kept.
+    for (const auto& [text, box] : std::vector<std::pair<const char*, std::string BoundaryLayerOptionsModel::*>>{
+             {"-5", &BoundaryLayerOptionsModel::reText},
+             {"abc", &BoundaryLayerOptionsModel::blPointsText},
+             {"0", &BoundaryLayerOptionsModel::gridHeightText},
+             {"", &BoundaryLayerOptionsModel::maxCdText}}) {
+        BoundaryLayerOptionsModel bad(s);
+        bad.pointCountText = "100";
+        bad.*box = text;
+        EXPECT_FALSE(bad.ok().ok()) << text;
+        EXPECT_EQ(s.PointCount, 340) << text;
+    }
     m.blPointsText = "5000";
     m.reText = "1e12";
     m.pointCountText = "61"; // 30.5 rounds to the even 30
-    m.ok();
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.BlPoints + 1, cap::BlProfilePoints);
     EXPECT_EQ(s.re, BoundaryLayerOptionsModel::MaxRe);
     EXPECT_EQ(s.PointCount, 60);
@@ -244,9 +253,6 @@ TEST(BoundaryLayerOptions, CancelChangesNothingButTheProtocolFlag) {
     EXPECT_EQ(s.DialogCancelled, 1);
     EXPECT_EQ(s.re, 1000000);
     EXPECT_EQ(s.PolarSolution, 1);
-    EXPECT_EQ(s.CompBlFlag, 0);
-    AfterBoundaryLayerOptionsAccepted(s);
-    EXPECT_EQ(s.NewFlag, 1);
 }
 
 } // namespace

@@ -54,8 +54,8 @@ TEST(DialogCheck, OptionsDialogOverItsWholeRange) {
         EXPECT_NE(c.pulled()[0].note.find(typed), std::string::npos) << c.pulled()[0].note;
         d.setCountText(c.pulled()[0].text);
         EXPECT_TRUE(d.check().clean());
-        d.ok();
-        EXPECT_EQ(s.SurfacePoints, OptionsDialogModel::surfacePointsFor(typed)) << n;
+        EXPECT_TRUE(d.ok().ok());
+        EXPECT_EQ(s.PointCount, n < 20 ? 20 : 340) << n;
     }
     SharedState s;
     OptionsDialogModel d(s);

@@ -129,13 +129,13 @@ TEST(Naca4Dialog, TypedCamberOnAFlatSectionSetsThePositionBox) {
 TEST(Naca4Dialog, OkWritesTheDigitsAndCancelRestoresTheOpeningValues) {
     SharedState s = naca4State(2, 4, 12);
     s.AirfoilType = 5;
-    s.Texts.SectionName = "my file section";
+    s.SectionName = "my file section";
     {
         Naca4DialogModel d(s);
         d.thicknessTextChanged("5");
-        d.ok();
+        EXPECT_TRUE(d.ok().ok());
     }
-    EXPECT_EQ(s.Texts.SectionName, "2405");
+    EXPECT_EQ(s.SectionName, "2405");
     EXPECT_EQ(s.AirfoilType, 4);
     EXPECT_EQ(s.DialogCancelled, 0);
 
@@ -149,7 +149,7 @@ TEST(Naca4Dialog, OkWritesTheDigitsAndCancelRestoresTheOpeningValues) {
     EXPECT_EQ(s.Naca4Position, 4);
     EXPECT_EQ(s.Naca4Thickness, 5);
     EXPECT_EQ(s.DialogCancelled, 1);
-    EXPECT_EQ(s.Texts.SectionName, "2405");
+    EXPECT_EQ(s.SectionName, "2405");
     EXPECT_EQ(s.AirfoilType, 4);
 }
 
@@ -244,9 +244,9 @@ TEST(Naca5Dialog, OkWritesTheDigitsAndCancelRestores) {
     SharedState s = naca5State(2, 30, 12);
     {
         Naca5DialogModel d(s);
-        d.ok();
+        EXPECT_TRUE(d.ok().ok());
     }
-    EXPECT_EQ(s.Texts.SectionName, "23012");
+    EXPECT_EQ(s.SectionName, "23012");
     EXPECT_EQ(s.AirfoilType, 5);
 
     Naca5DialogModel d(s);
@@ -258,7 +258,7 @@ TEST(Naca5Dialog, OkWritesTheDigitsAndCancelRestores) {
     EXPECT_EQ(s.Naca5Position, 30);
     EXPECT_EQ(s.Naca5Thickness, 12);
     EXPECT_EQ(s.DialogCancelled, 1);
-    EXPECT_EQ(s.Texts.SectionName, "23012");
+    EXPECT_EQ(s.SectionName, "23012");
 }
 
 } // namespace

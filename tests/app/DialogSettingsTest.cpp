@@ -9,6 +9,8 @@
 #include <numbers>
 #include <set>
 
+#include "app/Commands.h"
+#include "app/Recompute.h"
 #include "app/SharedState.h"
 #include "app/dialogs/AngleDialogModel.h"
 #include "app/dialogs/CoefficientsDialogModel.h"
@@ -36,7 +38,7 @@ TEST(DialogText, DecimalTextKeepsTheLeadingZeroAndRoundingIsHalfToEven) {
 
 TEST(AngleDialog, OpensFromTheAngleBoxAndClampsOnlyTheSlider) {
     SharedState s;
-    s.Texts.AngleText = "4.5";
+    s.AngleText = "4.5";
     AngleDialogModel d(s);
     EXPECT_DOUBLE_EQ(d.aoaDegrees(), 4.5);
     EXPECT_EQ(d.text(), "4.5");
@@ -53,7 +55,7 @@ TEST(AngleDialog, OpensFromTheAngleBoxAndClampsOnlyTheSlider) {
     EXPECT_EQ(d.sliderPosition(), 0);
 
     SharedState wide;
-    wide.Texts.AngleText = "35";
+    wide.AngleText = "35";
     AngleDialogModel dw(wide);
     EXPECT_EQ(dw.text(), "35");
     EXPECT_EQ(dw.sliderPosition(), 20);
@@ -63,21 +65,21 @@ TEST(AngleDialog, OkAppliesTheTypedTextCancelLeavesTheAngleBox) {
     SharedState s;
     AngleDialogModel typed(s);
     typed.textChanged("25");
-    typed.ok();
-    EXPECT_EQ(s.Texts.AngleText, "25");
+    EXPECT_TRUE(typed.ok().ok());
+    EXPECT_EQ(s.AngleText, "25");
     EXPECT_EQ(s.DialogCancelled, 0);
 
     AngleDialogModel slid(s);
     slid.sliderMoved(-7);
     EXPECT_EQ(slid.text(), "-7");
     EXPECT_DOUBLE_EQ(slid.aoaDegrees(), -7);
-    slid.ok();
-    EXPECT_EQ(s.Texts.AngleText, "-7");
+    EXPECT_TRUE(slid.ok().ok());
+    EXPECT_EQ(s.AngleText, "-7");
 
     AngleDialogModel cancelled(s);
     cancelled.sliderMoved(12);
     cancelled.cancel();
-    EXPECT_EQ(s.Texts.AngleText, "-7");
+    EXPECT_EQ(s.AngleText, "-7");
     EXPECT_EQ(s.DialogCancelled, 1);
 }
 
@@ -120,9 +122,9 @@ TEST(FlapDialog, OkBuildsTheDisplaysFromTheTypedTextsAndTheCommandDerivesHingeAn
         FlapDialogModel d(s);
         d.lengthTextChanged("20");
         d.deflectionTextChanged("10");
-        d.ok();
+        EXPECT_TRUE(d.ok().ok());
     });
-    AfterFlapDialog(s, FlapPiMenu, accepted);
+    AfterFlapDialog(s, FlapPiMenu);
     EXPECT_TRUE(accepted);
     EXPECT_EQ(s.Texts.FlapDeflectionText, "10 Deg.");
     EXPECT_EQ(s.Texts.FlapLengthText, "20 %c");
@@ -132,7 +134,7 @@ TEST(FlapDialog, OkBuildsTheDisplaysFromTheTypedTextsAndTheCommandDerivesHingeAn
     EXPECT_NEAR(s.FlapAngleRad, 0.1745329, 1e-7);
 
     SharedState t = s;
-    AfterFlapDialog(t, FlapPiToolBar, true);
+    AfterFlapDialog(t, FlapPiToolBar);
     EXPECT_NEAR(t.FlapAngleRad, std::numbers::pi / 18, 2e-8);
 }
 
@@ -142,20 +144,18 @@ TEST(FlapDialog, CancelRestoresSettingsAndDisplaysButStillDerivesTheAngles) {
     s.FlapDeflection = 10;
     s.Texts.FlapDeflectionText = "10 Deg.";
     s.Texts.FlapLengthText = "20 %c";
-    s.NewFlag = 0;
     bool accepted = RunDialog(s, [&] {
         FlapDialogModel d(s);
         d.lengthSliderMoved(45);
         d.deflectionSliderMoved(-25);
         d.cancel();
     });
-    AfterFlapDialog(s, FlapPiToolBar, accepted);
+    AfterFlapDialog(s, FlapPiToolBar);
     EXPECT_FALSE(accepted);
     EXPECT_DOUBLE_EQ(s.FlapLength, 20);
     EXPECT_DOUBLE_EQ(s.FlapDeflection, 10);
     EXPECT_EQ(s.Texts.FlapDeflectionText, "10 Deg.");
     EXPECT_EQ(s.Texts.FlapLengthText, "20 %c");
-    EXPECT_EQ(s.NewFlag, 0);
     EXPECT_NEAR(s.HingeFraction, 0.8, 1e-7);
     EXPECT_NEAR(s.FlapAngleRad, std::numbers::pi / 18, 2e-8);
 }
@@ -178,33 +178,41 @@ TEST(OptionsDialog, OkHalvesTheCountHalfToEven) {
         SharedState s;
         OptionsDialogModel d(s);
         d.setCountText(c.typed);
-        d.ok();
+        EXPECT_TRUE(d.ok().ok());
         EXPECT_EQ(s.SurfacePoints, c.h) << c.typed;
         EXPECT_EQ(s.PointCount, 2 * c.h) << c.typed;
     }
 }
 
-TEST(OptionsDialog, GuardPullsCountsOutsideTheListRangeToItsEnds) {
+TEST(OptionsDialog, GuardPullsCountsOutsideTheListRangeToItsEndsAndRefusesNonsense) {
     // Without the guard "abc" or "0" would give no points at all and "1000"
     // an outline past the 400 entries of its arrays.
-    // "1e999" is past any double: the lenient conversion gives 0.
-    for (const char* low : {"0", "abc", "", "-60", "19", "2", "1e999"}) {
-        EXPECT_EQ(OptionsDialogModel::surfacePointsFor(low), 10) << low;
+    for (const char* low : {"19", "2", "0.5"}) {
+        SharedState s;
+        const CommandResult r = SetPointCount(s, low);
+        EXPECT_TRUE(r.ok()) << low;
+        EXPECT_EQ(s.PointCount, 20) << low;
+        EXPECT_NE(r.warning.find("is out of range (20 to 340): 20 is used"), std::string::npos) << r.warning;
     }
     for (const char* high : {"341", "400", "1000", "1e9"}) {
-        EXPECT_EQ(OptionsDialogModel::surfacePointsFor(high), 170) << high;
+        SharedState s;
+        EXPECT_TRUE(SetPointCount(s, high).ok()) << high;
+        EXPECT_EQ(s.PointCount, 340) << high;
+        EXPECT_LE(s.PointCount + 1, cap::Outline);
     }
-    SharedState s;
-    OptionsDialogModel d(s);
-    d.setCountText("5000");
-    d.ok();
-    EXPECT_EQ(s.PointCount, 340);
-    EXPECT_LE(s.PointCount + 1, cap::Outline);
+    // No number, or none greater than zero: refused, the count kept.
+    for (const char* nonsense : {"0", "abc", "", "-60", "1e999"}) {
+        SharedState s;
+        OptionsDialogModel d(s);
+        d.setCountText(nonsense);
+        EXPECT_TRUE(d.check().refused()) << nonsense;
+        EXPECT_FALSE(d.ok().ok()) << nonsense;
+        EXPECT_EQ(s.PointCount, 120) << nonsense;
+    }
 }
 
 TEST(OptionsDialog, CancelKeepsTheCountAndTheProtocolStopsTheCommand) {
     SharedState s;
-    s.NewFlag = 0;
     bool accepted = RunDialog(s, [&] {
         OptionsDialogModel d(s);
         d.setCountText("340");
@@ -213,46 +221,41 @@ TEST(OptionsDialog, CancelKeepsTheCountAndTheProtocolStopsTheCommand) {
     EXPECT_FALSE(accepted);
     EXPECT_EQ(s.SurfacePoints, 60);
     EXPECT_EQ(s.PointCount, 120);
-    EXPECT_EQ(s.NewFlag, 0);
 
     s.DialogCancelled = 1; // left over from an earlier cancel
     accepted = RunDialog(s, [&] {
         OptionsDialogModel d(s);
         d.setCountText("340");
-        d.ok();
+        EXPECT_TRUE(d.ok().ok());
     });
     ASSERT_TRUE(accepted);
-    AfterOptionsAccepted(s);
     EXPECT_EQ(s.PointCount, 340);
-    EXPECT_EQ(s.NewFlag, 1);
 }
 
 TEST(DialogCommands, NacaAcceptanceDropsTheFileSectionAndMarksEverythingDirty) {
     SharedState s;
+    ASSERT_TRUE(RecomputeForRedraw(s).ok());
+    EXPECT_FALSE(NewFlag(s));
     s.RawAirfoilFlag = 1;
-    s.NewFlag = 0;
-    s.NewGrid = 0;
-    AfterNacaAccepted(s);
+    ASSERT_TRUE(ChooseNacaSection(s, "2412").ok());
     EXPECT_EQ(s.RawAirfoilFlag, 0);
-    EXPECT_EQ(s.NewFlag, 1);
-    EXPECT_EQ(s.NewGrid, 1);
+    EXPECT_TRUE(NewFlag(s));
+    EXPECT_TRUE(NewGrid(s));
 }
 
 TEST(DialogCommands, AngleDisplayFollowsTheAngleBoxAfterOkAndCancel) {
     SharedState s;
-    EXPECT_EQ(s.Texts.AngleDisplay, AngleDisplayFor(s.Texts.AngleText)); // "0 Deg." at start-up
-    s.NewFlag = 0;
+    EXPECT_EQ(s.Texts.AngleDisplay, AngleDisplayFor(s.AngleText)); // "0 Deg." at start-up
     bool accepted = RunDialog(s, [&] {
         AngleDialogModel d(s);
         d.sliderMoved(-7);
-        d.ok();
+        EXPECT_TRUE(d.ok().ok());
     });
     AfterAngleDialog(s, accepted);
     EXPECT_TRUE(accepted);
     EXPECT_EQ(s.Texts.AngleDisplay, "-7 Deg.");
-    EXPECT_EQ(s.NewFlag, 0); // the section itself is unchanged
 
-    s.Texts.AngleText = "3"; // typed into the box without Enter
+    s.AngleText = "3"; // typed into the box without Enter
     accepted = RunDialog(s, [&] { AngleDialogModel(s).cancel(); });
     AfterAngleDialog(s, accepted);
     EXPECT_FALSE(accepted);

@@ -19,8 +19,8 @@ struct Solved {
 
 Solved solve(const char* section, double alpha, double re) {
     SharedState s;
-    s.Texts.SectionName = section;
-    s.Texts.AngleText = std::to_string(alpha);
+    s.SectionName = section;
+    s.AngleText = std::to_string(alpha);
     s.re = re;
     EXPECT_TRUE(RecomputeForRedraw(s).ok());
     DragInputs in;

@@ -45,26 +45,24 @@ TEST(GridControlModel, SliderFollowsTheLogarithmOfTheClustering) {
     EXPECT_EQ(GridControlModel::sliderFor(INFINITY), 100);
 }
 
-TEST(GridControlModel, OkStoresTheBoxesAndAsksForANewMesh) {
+TEST(GridControlModel, OkStoresTheBoxes) {
     SharedState s;
-    s.NewGrid = 0;
     GridControlModel m(s);
     m.setPointsAroundText("131");
     m.setPointsRadialText("71");
     m.setRadiusText("14");
     m.setSlider(80);
-    m.ok();
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.MeshX, 131);
     EXPECT_EQ(s.MeshY, 71);
     EXPECT_EQ(s.OuterRadius, 14);
     EXPECT_DOUBLE_EQ(s.GridCluster, std::exp(0.08));
-    EXPECT_EQ(s.NewGrid, 1);
     EXPECT_EQ(s.DialogCancelled, 0);
 
     // Opening again shows what was stored; OK untouched keeps it.
     GridControlModel again(s);
     EXPECT_EQ(again.slider(), 80);
-    again.ok();
+    EXPECT_TRUE(again.ok().ok());
     EXPECT_EQ(s.MeshX, 131);
     EXPECT_DOUBLE_EQ(s.GridCluster, std::exp(0.08));
 }
@@ -75,21 +73,28 @@ TEST(GridControlModel, TypedValuesArePulledIntoWhatTheMeshCanHold) {
     m.setPointsAroundText("250"); // more than the store holds
     m.setPointsRadialText("1000");
     m.setRadiusText("0.5"); // the circle would cut the section
-    m.ok();
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.MeshX, 200);
     EXPECT_EQ(s.MeshY, 100);
     EXPECT_EQ(s.OuterRadius, 2);
-    m.setPointsAroundText("abc"); // not a number reads as 0
-    m.setPointsRadialText("-3");
-    m.setRadiusText("");
-    m.ok();
+    m.setPointsAroundText("3");
+    m.setPointsRadialText("1");
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.MeshX, 5);
     EXPECT_EQ(s.MeshY, 2);
-    EXPECT_EQ(s.OuterRadius, 2);
+    // No number, or none greater than zero: refused, and nothing of the mesh changes.
+    m.setPointsAroundText("60");
+    m.setPointsRadialText("-3");
+    EXPECT_FALSE(m.ok().ok());
+    m.setPointsRadialText("30");
+    m.setRadiusText("");
+    EXPECT_FALSE(m.ok().ok());
+    EXPECT_EQ(s.MeshX, 5);
+    EXPECT_EQ(s.MeshY, 2);
     m.setPointsAroundText("44.5"); // stored as the platform stores an integer: half to even
     m.setPointsRadialText("33.7");
     m.setRadiusText("7.5");
-    m.ok();
+    EXPECT_TRUE(m.ok().ok());
     EXPECT_EQ(s.MeshX, 44);
     EXPECT_EQ(s.MeshY, 34);
     EXPECT_EQ(s.OuterRadius, 7.5);
@@ -99,8 +104,6 @@ TEST(GridControlModel, TypedValuesArePulledIntoWhatTheMeshCanHold) {
 
 TEST(GridControlModel, CancelChangesNothingButTheProtocolFlag) {
     SharedState s;
-    s.NewGrid = 0;
-    s.NewFlag = 0;
     const bool goOn = RunDialog(s, [&] {
         GridControlModel m(s);
         m.setPointsAroundText("191");
@@ -110,15 +113,11 @@ TEST(GridControlModel, CancelChangesNothingButTheProtocolFlag) {
     EXPECT_FALSE(goOn);
     EXPECT_EQ(s.MeshX, 41);
     EXPECT_EQ(s.GridCluster, 1.05);
-    EXPECT_EQ(s.NewGrid, 0);
 
-    // Accepted: the "Mesh Controls" command asks for a new mesh and leaves
-    // the section alone, a coordinate file's section included.
+    // Accepted: the section is left alone, a coordinate file's section included.
     s.RawAirfoilFlag = 1;
-    ASSERT_TRUE(RunDialog(s, [&] { GridControlModel(s).ok(); }));
-    AfterGridControlAccepted(s);
+    ASSERT_TRUE(RunDialog(s, [&] { EXPECT_TRUE(GridControlModel(s).ok().ok()); }));
     EXPECT_EQ(s.RawAirfoilFlag, 1);
-    EXPECT_EQ(s.NewGrid, 1);
 }
 
 } // namespace

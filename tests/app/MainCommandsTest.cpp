@@ -6,41 +6,6 @@
 namespace ribcraft {
 namespace {
 
-TEST(StartupState, DefaultsAfterLoading) {
-    SharedState s;
-    EXPECT_EQ(s.Texts.SectionName, "0012");
-    EXPECT_EQ(s.Texts.FlapDeflectionText, "0.0 Deg.");
-    EXPECT_EQ(s.Texts.FlapLengthText, "0.0 %c");
-    EXPECT_EQ(s.Texts.ShowPointsCaption, "Show Points");
-    EXPECT_EQ(s.PointRadius, 0);
-    EXPECT_DOUBLE_EQ(s.Qinf, 2160);
-    EXPECT_EQ(s.BackgroundColor, 0); // white drawing area, black foreground
-    EXPECT_TRUE(s.whiteBackground());
-    EXPECT_EQ(s.UpperColor, 0); // white became black on the white background
-    EXPECT_EQ(s.LowerColor, 14);
-    EXPECT_EQ(s.DialogCancelled, 0);
-    EXPECT_EQ(s.VFlag, 1);
-    EXPECT_EQ(s.XChoice, 2);
-    EXPECT_EQ(s.SurfacePoints, 60);
-    EXPECT_EQ(s.PointCount, 120);
-    EXPECT_EQ(s.re, 1000000);
-    EXPECT_EQ(s.PolarSolution, 1);
-    EXPECT_EQ(s.BlOptions, 3);
-    EXPECT_EQ(s.MeshX, 41);
-    EXPECT_EQ(s.MeshY, 21);
-    EXPECT_DOUBLE_EQ(s.GridCluster, 1.05);
-    EXPECT_EQ(s.ContMaxXDef, s.ContMaxX);
-    EXPECT_EQ(s.ContMinXDef, s.ContMinX);
-    EXPECT_EQ(s.ContMinyDef, s.ContMinY);
-    EXPECT_EQ(s.ContMaxYDef, s.ContMaxY);
-    EXPECT_EQ(s.ContMaxX, 1.5);
-    EXPECT_EQ(s.ContMinY, -1);
-    EXPECT_EQ(s.Naca4Thickness, 12);
-    EXPECT_EQ(s.Naca5Lift, 2);
-    EXPECT_EQ(s.Naca5Position, 10);
-    EXPECT_EQ(s.Naca5Thickness, 8);
-}
-
 TEST(Zoom, InStopsAtMinimumWidthOnMesh) {
     SharedState s;
     s.VFlag = 6;

@@ -34,8 +34,8 @@ double NacaZeroLiftAngle(double m, double p) {
 // A state solved the way the first redraw solves it.
 SharedState Solved(const std::string& section, const std::string& angle) {
     SharedState s;
-    s.Texts.SectionName = section;
-    s.Texts.AngleText = angle;
+    s.SectionName = section;
+    s.AngleText = angle;
     s.AirfoilType = int(section.size());
     const CommandResult r = RecomputeForRedraw(s);
     EXPECT_TRUE(r.ok()) << r.message();
@@ -68,7 +68,7 @@ TEST(Pipeline, DefaultStartSolvesSymmetricSectionAtZero) {
     ASSERT_TRUE(RecomputeForRedraw(s).ok());
     EXPECT_TRUE(s.HaveSolution);
     EXPECT_EQ(s.SectionNumber, 12);
-    EXPECT_EQ(s.NewFlag, 0);
+    EXPECT_FALSE(NewFlag(s));
     EXPECT_NEAR(s.ClPanel, 0.0, 1e-4); // symmetric flow: no lift
     EXPECT_EQ(s.Texts.LiftText, "0.000");
     EXPECT_EQ(s.Texts.CmLeText, "0.000");
@@ -131,14 +131,13 @@ TEST(Pipeline, InvalidSectionNumberKeepsEverything) {
     for (const char* bad : {"12345", "0000", "99999", "abc", "1e999"}) {
         SCOPED_TRACE(bad);
         SharedState s = good;
-        s.Texts.SectionName = bad;
-        s.NewFlag = 1;
+        s.SectionName = bad;
         const CommandResult r = RecomputeForRedraw(s);
         EXPECT_FALSE(r.ok());
         EXPECT_NE(r.message().find(bad), std::string::npos) << r.message();
         EXPECT_EQ(r.kind(), ErrorKind::InvalidInput); // a typed value, not a boundary-layer fault
         ExpectSameResults(s, good);
-        EXPECT_EQ(s.NewFlag, 1); // still asks for a solution
+        EXPECT_FALSE(NewFlag(s)); // the inputs are those of the shown solution again
     }
 }
 
@@ -147,7 +146,7 @@ TEST(Pipeline, UnusableAngleKeepsEverything) {
     for (const char* bad : {"1e999", "-1e400", "91", "-120", "1e5"}) {
         SCOPED_TRACE(bad);
         SharedState s = good;
-        s.Texts.AngleText = bad;
+        s.AngleText = bad;
         const CommandResult r = RecomputeForRedraw(s);
         EXPECT_FALSE(r.ok());
         EXPECT_NE(r.message().find("is not a usable angle of attack"), std::string::npos) << r.message();
@@ -155,7 +154,7 @@ TEST(Pipeline, UnusableAngleKeepsEverything) {
     }
     // A text that is no number at all reads as 0 degrees, as typed boxes do.
     SharedState s = good;
-    s.Texts.AngleText = "x";
+    s.AngleText = "x";
     EXPECT_TRUE(RecomputeForRedraw(s).ok());
     EXPECT_EQ(s.Alpha, 0.0f);
 }
@@ -163,7 +162,7 @@ TEST(Pipeline, UnusableAngleKeepsEverything) {
 TEST(Pipeline, AngleChangeReusesTheOutline) {
     SharedState s = Solved("2412", "0");
     const SharedState before = s;
-    s.Texts.AngleText = "6";
+    s.AngleText = "6";
     ASSERT_TRUE(RecomputeForRedraw(s).ok());
     EXPECT_EQ(s.Alpha, 6.0f);
     EXPECT_TRUE(SameOutline(s, before));
@@ -179,7 +178,7 @@ TEST(Pipeline, CancelledDialogKeepsTheSolutionUntilAnInputChanges) {
     ASSERT_TRUE(RecomputeForRedraw(s).ok());
     EXPECT_EQ(s.SurfaceCp[1], 42);
     // A new angle in the box is solved even so: the results must match the inputs shown.
-    s.Texts.AngleText = "8";
+    s.AngleText = "8";
     ASSERT_TRUE(RecomputeForRedraw(s).ok());
     EXPECT_EQ(s.Alpha, 8.0f);
     EXPECT_NE(s.Texts.LiftText, "0.000");
@@ -189,8 +188,8 @@ TEST(Pipeline, CancelledDialogKeepsTheSolutionUntilAnInputChanges) {
 TEST(Pipeline, SeparationModelFeedsEffectiveAngleToThinAirfoil) {
     // Deep enough into separation that the effective angle differs.
     SharedState s;
-    s.Texts.SectionName = "2412";
-    s.Texts.AngleText = "16";
+    s.SectionName = "2412";
+    s.AngleText = "16";
     s.FlowSeperationModel = 1;
     ASSERT_TRUE(RecomputeForRedraw(s).ok());
     ASSERT_GT(std::fabs(s.EffectiveAlpha - 16), 0.1) << "no separation at 16 degrees";
@@ -204,7 +203,6 @@ TEST(Pipeline, SeparationModelFeedsEffectiveAngleToThinAirfoil) {
 
     SharedState plain = s;
     plain.FlowSeperationModel = 0;
-    plain.NewFlag = 1;
     ASSERT_TRUE(RecomputeForRedraw(plain).ok());
     EXPECT_GT(std::fabs(plain.LiftCoeff - s.LiftCoeff), 0.01);
     // Thin-airfoil theory is linear in the angle: the two lifts differ by 2 pi per radian.
@@ -221,7 +219,6 @@ TEST(Pipeline, FlapChangesOutlineAndLift) {
     s.FlapDeflection = 10;
     s.FlapAngleRad = float(10 / 180.0 * kPi);
     s.HingeFraction = 0.8f;
-    s.NewFlag = 1;
     ASSERT_TRUE(RecomputeForRedraw(s).ok());
     EXPECT_LT(s.SectionY[1], before.SectionY[1] - 0.02); // trailing edge down by about 0.2 sin 10
     EXPECT_GT(s.ClPanel, 0.3);                           // a down flap lifts a symmetric section

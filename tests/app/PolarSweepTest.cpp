@@ -23,7 +23,7 @@ namespace {
 // the polar view draws.
 SharedState solvedState(const char* section = "0012", double re = 1e6) {
     SharedState s;
-    s.Texts.SectionName = section;
+    s.SectionName = section;
     s.re = re;
     EXPECT_TRUE(RecomputeForRedraw(s).ok());
     return s;
@@ -89,7 +89,7 @@ TEST_F(SymmetricPolar, LiftSlopeIsNearThePanelSlope) {
     const StoredPolar& p = polarOf(*state, outcome);
     const double polarSlope = (p.PolarData[12][PolarCl] - p.PolarData[8][PolarCl]) / 8; // per degree, -4..+4
     SharedState plain = solvedState();
-    plain.Texts.AngleText = "4";
+    plain.AngleText = "4";
     ASSERT_TRUE(PlainSolution(plain).ok());
     const double panelSlope = plain.PanelCl / 4;
     EXPECT_NEAR(polarSlope, panelSlope, 0.05 * panelSlope);
@@ -127,7 +127,7 @@ TEST_F(SymmetricPolar, TransitionLiesOnTheChordAndMovesForwardWithAngle) {
 // the next redraw to solve the current angle again.
 TEST_F(SymmetricPolar, LeavesTheLastAngleAndRestoresAlpha) {
     EXPECT_EQ(state->Alpha, 0.0f);
-    EXPECT_EQ(state->NewFlag, 1);
+    EXPECT_TRUE(NewFlag(*state));
     EXPECT_NEAR(state->PanelCl, polarOf(*state, outcome).PolarData[20][PolarCl], 1e-6);
     EXPECT_LT(state->StagPoint, state->SurfacePoints); // +20 degrees: on the lower surface
     EXPECT_DOUBLE_EQ(state->Polars.CmQuarter, polarOf(*state, outcome).PolarData[20][PolarCm]);
@@ -166,7 +166,7 @@ TEST(PolarSweep, EachSectionFlapAndReynoldsNumberHasItsOwnPolar) {
     s.re = 3e5;
     const PolarOutcome lowRe = Polar(s);
     ASSERT_TRUE(lowRe.computed);
-    s.Texts.SectionName = "2412";
+    s.SectionName = "2412";
     const PolarOutcome cambered = Polar(s);
     ASSERT_TRUE(cambered.computed);
     s.Texts.FlapDeflectionText = "10 Deg.";
@@ -183,6 +183,7 @@ TEST(PolarSweep, EachSectionFlapAndReynoldsNumberHasItsOwnPolar) {
 
     // Back to the first key: found, not computed.
     s.Texts = SharedState().Texts;
+    s.SectionName = SharedState().SectionName;
     s.re = 1e6;
     EXPECT_FALSE(Polar(s).computed);
     EXPECT_EQ(s.PolarCount, 4);
@@ -222,8 +223,7 @@ TEST(PolarSweep, StallCrossesBeginAtTheSeparationModelsLiftPeak) {
         SharedState w = solvedState(section);
         std::vector<double> effective;
         for (const PolarRow& r : p.PolarData) {
-            w.Texts.AngleText = std::to_string(r[PolarAngle]);
-            w.NewFlag = 1;
+            w.AngleText = std::to_string(r[PolarAngle]);
             ASSERT_TRUE(RecomputeForRedraw(w).ok());
             effective.push_back(w.EffectiveAlpha);
         }
@@ -274,7 +274,7 @@ TEST(PolarSweep, AFaultStopsTheSweepAndKeepsThePolar) {
 
 TEST(PolarSweep, ASectionThatCannotBeBuiltAddsNoPolar) {
     SharedState s = solvedState();
-    s.Texts.SectionName = "12345";
+    s.SectionName = "12345";
     const PolarOutcome o = Polar(s);
     EXPECT_FALSE(o.result.ok());
     EXPECT_NE(o.result.message().find("12345"), std::string::npos);

@@ -26,8 +26,8 @@ struct RibExport : ::testing::Test {
     SharedState st;
     fs::path dir;
     void SetUp() override {
-        st.Texts.SectionName = "2412";
-        st.Texts.AngleText = "0";
+        st.SectionName = "2412";
+        st.AngleText = "0";
         st.AirfoilType = 4;
         ASSERT_TRUE(RecomputeForRedraw(st).ok());
         dir = fs::path(RIBCRAFT_BINARY_DIR) / "test-output" / "ribs";
@@ -327,7 +327,7 @@ TEST_F(RibExport, InnerOutlinesHaveNoZeroAreaOrCrossingLoopOverASweepOfSections)
     };
     for (const Case c : {Case{"0006", 0}, Case{"0012", 0}, Case{"0024", 0}, Case{"2412", 0}, Case{"4412", 0},
                          Case{"6409", 0}, Case{"23012", 0}, Case{"4412", 20}, Case{"0012", -25}}) {
-        st.Texts.SectionName = c.name;
+        st.SectionName = c.name;
         st.AirfoilType = static_cast<int>(std::string(c.name).size());
         st.FlapAngleRad = static_cast<float>(c.flap * std::numbers::pi / 180), st.HingeFraction = 0.7f;
         ASSERT_TRUE(RecomputeForRedraw(st).ok()) << c.name;

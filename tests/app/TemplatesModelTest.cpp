@@ -12,7 +12,7 @@ namespace {
 
 TEST(TemplatesModel, OpensWithTheDefaultDimensionsInInchesAndTheSectionInTheCaption) {
     SharedState s;
-    s.Texts.SectionName = "2412";
+    s.SectionName = "2412";
     const TemplatesModel m(s);
     EXPECT_EQ(m.caption(), "Print NACA 2412 Template");
     EXPECT_EQ(m.rootText(), "6");

@@ -25,8 +25,8 @@ std::string angleText(double alpha) {
 
 SharedState solved(const char* section, double alpha, double re, int points = 120) {
     SharedState s;
-    s.Texts.SectionName = section;
-    s.Texts.AngleText = angleText(alpha);
+    s.SectionName = section;
+    s.AngleText = angleText(alpha);
     s.re = re;
     s.SurfacePoints = points / 2;
     s.PointCount = points;
@@ -92,7 +92,7 @@ TEST(MirrorSymmetry, FileSection) {
             s.YLower[k + 1] = float(-t);
         }
         s.NUpper = s.NLower = n;
-        s.Texts.AngleText = angleText(alpha);
+        s.AngleText = angleText(alpha);
         EXPECT_TRUE(RecomputeForRedraw(s).ok());
         return s;
     };
@@ -113,8 +113,8 @@ TEST(SurfaceStationsOnSections, FlappedSection) {
     for (double deflection : {-20.0, 10.0, 30.0}) {
         SCOPED_TRACE(deflection);
         SharedState s;
-        s.Texts.SectionName = "2412";
-        s.Texts.AngleText = "2";
+        s.SectionName = "2412";
+        s.AngleText = "2";
         s.FlapAngleRad = float(deflection * std::numbers::pi / 180);
         s.HingeFraction = 0.75f;
         ASSERT_TRUE(RecomputeForRedraw(s).ok());

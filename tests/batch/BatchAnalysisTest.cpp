@@ -52,7 +52,7 @@ TEST_F(BatchTest, SweepRowsAreWhatResultsShowsAtEachAngle) {
             EXPECT_EQ(title.rfind("# sweep of \"", 0), 0u) << title;
             EXPECT_NE(title.find("80 points"), std::string::npos) << title;
             EXPECT_EQ(header, "alpha,cl,cm_le,cm_c4,cd,xtr_upper,xtr_lower,stalled,cl_panel,cm_le_panel");
-            EXPECT_EQ(runner.state().Texts.AngleText, "1.5"); // the state keeps its own angle
+            EXPECT_EQ(runner.state().AngleText, "1.5"); // the state keeps its own angle
             std::vector<std::vector<std::string>> rows;
             for (std::string line; std::getline(table, line);)
                 rows.push_back(Split(line));

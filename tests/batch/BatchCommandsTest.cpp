@@ -31,8 +31,8 @@ TEST_F(BatchTest, ResultsPrintEveryKeyInOrderWithTheWindowTexts) {
     ASSERT_TRUE(RecomputeForRedraw(window).ok());
     const PanelTexts& t = window.Texts;
     const std::vector<std::string> texts = {
-        t.SectionName, t.AngleDisplay, t.FlapLengthText, t.FlapDeflectionText, t.LiftText, t.CmLeText,
-        t.CmC4Text,    t.AlphaCl0Text, t.XcpText,        t.DragText,           ""};
+        window.SectionName, t.AngleDisplay, t.FlapLengthText, t.FlapDeflectionText, t.LiftText, t.CmLeText,
+        t.CmC4Text,         t.AlphaCl0Text, t.XcpText,        t.DragText,           ""};
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(kv[i].second, texts[i]) << keys[i];
     EXPECT_EQ(kv[0].second, "0012");
@@ -183,20 +183,22 @@ TEST_F(BatchTest, RefusedCommandsKeepTheState) {
         {"naca 0000", "is not a NACA 4 or 5 digit section"},
         {"naca 12345", "is not a NACA 4 or 5 digit section"},
         {"naca 99999", "is not a NACA 4 or 5 digit section"},
-        {"alpha four", "alpha takes a number"},
-        {"alpha 4deg", "alpha takes a number"},
-        {"alpha 1e999", "alpha takes a number"},
-        {"alpha 95", "is not a usable angle of attack"},
-        {"points many", "points takes a number"},
+        {"alpha four", "please enter a number of degrees"},
+        {"alpha 4deg", "please enter a number of degrees"},
+        {"alpha 1e999", "please enter a number of degrees"},
+        {"alpha 95", "must lie between -90 and 90 degrees"},
+        {"points many", "PointCount takes a number"},
+        {"points 0", "PointCount must be greater than 0"},
         {"flap 10", "wrong number of words"},
-        {"flap x 5", "flap takes a length"},
-        {"re 10", "re takes a Reynolds number"},
-        {"re nan", "re takes a Reynolds number"},
+        {"flap x 5", "the flap takes a length"},
+        {"re -10", "re must be greater than 0"},
+        {"re nan", "re takes a number"},
+        {"set MeshX many", "MeshX takes a number"},
         {"set Nothing 1", "unknown setting: Nothing"},
         {"set BlOptions 4", "BlOptions must lie between 1 and 3"}, // the solver knows three transition codes
         {"set PolarSolution 0", "PolarSolution must lie between 1 and 2"},
         {"set BlOptions 2.5", "BlOptions takes a whole number"},
-        {"set VInf fast", "set VInf takes a number"},
+        {"set VInf fast", "VInf takes a number"},
         {"view sideways", "unknown view: sideways"},
         {"read " + Data("no-such-file.dat"), "Error Reading Airfoil Data"},
         {"read " + Data("not_numbers.dat"), "Error Reading Airfoil Data"},
@@ -231,7 +233,7 @@ TEST_F(BatchTest, BoundaryLayerFailureKeepsThePreviousSolution) {
     EXPECT_EQ(r.message(), "Redo your Boundary Layer Computation: An error occured in the BL Subroutine");
     EXPECT_EQ(ResultsText(), results);
     EXPECT_EQ(runner.state().Alpha, 3.0f);
-    EXPECT_EQ(runner.state().Texts.AngleText, "3");
+    EXPECT_EQ(runner.state().AngleText, "3");
     EXPECT_EQ(runner.state().ClPanel, before.ClPanel);
     EXPECT_EQ(runner.state().SurfaceV, before.SurfaceV);
 }

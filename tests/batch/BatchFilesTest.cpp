@@ -164,12 +164,12 @@ TEST_F(BatchTest, SavedCoordinatesReadBack) {
     for (const std::string& source : {"read " + Data("naca2412_selig.dat"), std::string("naca 2412")}) {
         SCOPED_TRACE(source);
         Run({source, "view coordinates", "save " + Path("first.txt")});
-        const std::string name = runner.state().Texts.SectionName;
+        const std::string name = runner.state().SectionName;
         const std::string text = slurp(Path("first.txt"));
         std::ofstream(Path("cut.txt"), std::ios::binary) << text.substr(0, text.size() - 2);
         for (const char* file : {"first.txt", "cut.txt"}) {
             Run({"read " + Path(file), "view coordinates", "save " + Path("again.txt")});
-            EXPECT_EQ(runner.state().Texts.SectionName, name);
+            EXPECT_EQ(runner.state().SectionName, name);
             EXPECT_LT(worstRow(Path("first.txt"), Path("again.txt")), source == "naca 2412" ? 4e-3 : 2e-3) << file;
         }
     }

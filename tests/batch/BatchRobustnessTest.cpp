@@ -251,7 +251,7 @@ TEST_F(BatchTest, ScriptTextFromAnyEditorRunsAsWritten) {
 
     const CommandResult pulled = runner.runLine("points 1e308");
     ASSERT_TRUE(pulled.ok()) << pulled.message();
-    EXPECT_NE(pulled.warning.find("points 1e+308 is out of range"), std::string::npos) << pulled.warning;
+    EXPECT_NE(pulled.warning.find("PointCount 1e+308 is out of range"), std::string::npos) << pulled.warning;
     EXPECT_LT(pulled.warning.size(), 100u);
 }
 

@@ -2,7 +2,12 @@
 // What a script is told: quoted file names, values pulled into range, refused angles and
 // windows, coordinate files in either order and files that cannot be a section.
 
+#include <map>
+#include <tuple>
+
 #include "BatchFixture.h"
+#include "app/dialogs/BoundaryLayerOptionsModel.h"
+#include "app/dialogs/GridControlModel.h"
 
 namespace ribcraft::test {
 namespace {
@@ -17,14 +22,14 @@ std::pair<int, std::string> runScript(BatchRunner& runner, const std::string& sc
 
 TEST_F(BatchTest, QuotedNamesAndPulledValuesAreReported) {
     const std::string spaced = Path("my wing #1.txt");
-    const auto [status, err] = runScript(runner, "points 0   # too few\n"
+    const auto [status, err] = runScript(runner, "points 8   # too few\n"
                                                  "flap 150 90\n"
                                                  "flap 10 -5\n"
                                                  "view coordinates\n"
                                                  "save \"" +
                                                      spaced + "\"\n");
     EXPECT_EQ(status, 0) << err;
-    EXPECT_EQ(err, "line 1: warning: points 0 is out of range (20 to 340): 20 is used\n"
+    EXPECT_EQ(err, "line 1: warning: PointCount 8 is out of range (20 to 340): 20 is used\n"
                    "line 2: warning: flap length 150 is out of range (0 to 50): 50 is used\n"
                    "line 2: warning: flap deflection 90 is out of range (-30 to 30): 30 is used\n");
     EXPECT_EQ(runner.state().PointCount, 20);
@@ -126,6 +131,87 @@ TEST_F(BatchTest, AScriptOpensAsIfTheStartUpSectionWereSolved) {
     };
     for (const std::string& first : firsts)
         EXPECT_EQ(session(false, first, "lazy"), session(true, first, "eager")) << "first line: " << first;
+}
+
+// A value typed into a dialog and the same value given to a script end the
+// same way: refused by both, or taken (pulled into range where it lies
+// outside) to the same stored value.
+TEST_F(BatchTest, ScriptsAndDialogsTakeEveryValueByTheSameRule) {
+    Run({"naca 2412"});
+    const SharedState start = runner.state();
+
+    // The mesh dialog: values the mesh cannot be built with, and the slider at its end.
+    SharedState window = start;
+    GridControlModel mesh(window);
+    mesh.setPointsAroundText("3");
+    mesh.setPointsRadialText("2");
+    mesh.setRadiusText("1.5");
+    mesh.setSlider(GridControlModel::SliderMax);
+    ASSERT_TRUE(mesh.ok().ok());
+    for (const char* line : {"set MeshX 3", "set MeshY 2", "set OuterRadius 1.5", "set GridCluster 2"})
+        Run({line});
+    Run({"view mesh"});
+    const SharedState& script = runner.state();
+    EXPECT_TRUE(static_cast<const MeshInputs&>(script) == static_cast<const MeshInputs&>(window));
+    EXPECT_EQ(script.MeshX, GridControlModel::MinPointsAround);
+    EXPECT_EQ(script.OuterRadius, GridControlModel::MinRadius);
+
+    // The boundary-layer options dialog, box by box.
+    using Box = std::string BoundaryLayerOptionsModel::*;
+    const std::vector<std::tuple<std::string, Box, const char*>> boxes = {
+        {"re", &BoundaryLayerOptionsModel::reText, "re"},
+        {"BlRough", &BoundaryLayerOptionsModel::roughnessText, "BlRough"},
+        {"BlVelView", &BoundaryLayerOptionsModel::profileCountText, "BlVelView"},
+        {"points", &BoundaryLayerOptionsModel::pointCountText, "PointCount"},
+        {"BlPoints", &BoundaryLayerOptionsModel::blPointsText, "BlPoints"},
+        {"BlLimit", &BoundaryLayerOptionsModel::gridHeightText, "BlLimit"},
+        {"MaxCdSetting", &BoundaryLayerOptionsModel::maxCdText, "MaxCdSetting"},
+    };
+    const auto stored = [](const SharedState& s, const std::string& name) {
+        const std::map<std::string, double> v = {{"re", s.re},
+                                                 {"BlRough", s.BlRough},
+                                                 {"BlVelView", s.BlVelView},
+                                                 {"PointCount", s.PointCount},
+                                                 {"BlPoints", s.BlPoints},
+                                                 {"BlLimit", s.BlLimit},
+                                                 {"MaxCdSetting", s.MaxCdSetting}};
+        return v.at(name);
+    };
+    for (const auto& [command, box, name] : boxes) {
+        for (const char* text : {"abc", "-1", "0", "0.4", "2", "5", "77", "5000", "2e9"}) {
+            SCOPED_TRACE(command + " " + text);
+            runner.state() = start;
+            SharedState dialog = start;
+            BoundaryLayerOptionsModel options(dialog);
+            options.*box = text;
+            const bool taken = options.ok().ok();
+            const std::string line =
+                command == "points" ? "points " + std::string(text) : "set " + command + " " + std::string(text);
+            const CommandResult r = runner.runLine(line);
+            // A script's line may still fail in its redraw (a boundary layer at a Reynolds number of 1000);
+            // the value it was given is then the dialog's too.
+            if (r.ok() || !taken) {
+                EXPECT_EQ(r.ok(), taken) << r.message();
+            }
+            if (r.ok()) {
+                EXPECT_EQ(stored(runner.state(), name), stored(dialog, name));
+            }
+        }
+    }
+}
+
+// The panel solution depends on the section, the points, the flap and the
+// angle only: a command that changes anything else solves nothing again.
+TEST_F(BatchTest, OnlyTheSectionsOwnInputsSolveThePanelMethodAgain) {
+    Run({"naca 2412", "alpha 4", "results"});
+    const InputRevisions solved = runner.state().Inputs.Stamps.Panel.From;
+    for (const char* line : {"re 300000", "set MaxCdSetting 40", "set BlLimit 60", "set MeshX 61", "view mesh",
+                             "view report", "set VInf 30", "set FlowSeperationModel 1", "results"}) {
+        Run({line});
+        EXPECT_TRUE(runner.state().Inputs.Stamps.Panel.From == solved) << line;
+    }
+    Run({"points 160"});
+    EXPECT_FALSE(runner.state().Inputs.Stamps.Panel.From == solved);
 }
 
 } // namespace

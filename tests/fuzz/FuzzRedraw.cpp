@@ -76,21 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     OptionsDialogModel options(s);
     options.setCountText(points);
-    options.ok();
-    AfterOptionsAccepted(s);
+    if (!options.ok().ok()) return 0; // a count the dialog refuses changes nothing
     FlapDialogModel flap(s);
     flap.lengthTextChanged(flapLength);
     flap.deflectionTextChanged(flapDeflection);
-    flap.ok();
-    AfterFlapDialog(s, FlapPiMenu, true);
+    if (!flap.ok().ok()) return 0;
+    AfterFlapDialog(s, FlapPiMenu);
     if (fromFile) {
         if (!AcceptAirfoilFile(s, ParseAirfoilText(in.rest()), "fuzz.dat").ok()) return 0;
     } else {
-        s.Texts.SectionName = digits;
+        s.SectionName = digits;
         s.AirfoilType = int(digits.size());
         AfterNacaAccepted(s);
     }
-    s.Texts.AngleText = angle;
+    s.AngleText = angle;
     AngleBoxEntered(s);
     s.VFlag = view.vflag;
     if (view.vflag == ViewCode::Airfoil) s.XChoice = view.sub;

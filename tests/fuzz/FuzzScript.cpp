@@ -57,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream each(kept);
     bool failed = false;
     for (std::string line; !failed && BatchRunner::readScriptLine(each, line, false);) {
-        const std::string name = runner.state().Texts.SectionName;
+        const std::string name = runner.state().SectionName;
         const int points = runner.state().PointCount;
         const float alpha = runner.state().Alpha;
         const CommandResult r = runner.runLine(line);
         if (r.ok()) continue;
         failed = true;
         require(!r.message().empty(), "a failed command says why");
-        require(runner.state().Texts.SectionName == name && runner.state().PointCount == points &&
+        require(runner.state().SectionName == name && runner.state().PointCount == points &&
                     runner.state().Alpha == alpha,
                 "a failed command leaves the section, points and angle");
     }

@@ -41,7 +41,7 @@ template <typename A> bool sameArray(const A& a, const A& b) {
 bool sameSection(const SharedState& a, const SharedState& b) {
     return sameArray(a.XUpper, b.XUpper) && sameArray(a.YUpper, b.YUpper) && sameArray(a.XLower, b.XLower) &&
            sameArray(a.YLower, b.YLower) && a.NUpper == b.NUpper && a.NLower == b.NLower &&
-           a.Texts.SectionName == b.Texts.SectionName && a.RawAirfoilFlag == b.RawAirfoilFlag &&
+           a.SectionName == b.SectionName && a.RawAirfoilFlag == b.RawAirfoilFlag &&
            a.AirfoilFileName == b.AirfoilFileName;
 }
 
@@ -53,7 +53,7 @@ bool sameSolution(const SharedState& a, const SharedState& b) {
 const SharedState& solvedStart() {
     static const SharedState start = [] {
         SharedState s;
-        s.Texts.AngleText = std::string(1, '4'); // GCC 12 -O2 misreports the literal assignment here (-Wrestrict)
+        s.AngleText = std::string(1, '4'); // GCC 12 -O2 misreports the literal assignment here (-Wrestrict)
         require(ribcraft::PlainSolution(s).ok(), "the start-up section solves");
         return s;
     }();

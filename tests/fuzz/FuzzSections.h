@@ -22,7 +22,7 @@ inline const SharedState* SolvedSection(const std::string& digits, int points) {
     const std::string key = digits + "/" + std::to_string(points);
     if (const auto it = kept.find(key); it != kept.end()) return it->second.get();
     auto s = std::make_unique<SharedState>();
-    s->Texts.SectionName = digits;
+    s->SectionName = digits;
     s->RawAirfoilFlag = 0;
     s->SurfacePoints = points / 2;
     s->PointCount = points;

@@ -60,7 +60,6 @@ TEST(BoundaryLayerDialog, TabsShowTheStateAndOkStoresTheChoices) {
     EXPECT_EQ(s.FlowSeperationModel, 1);
     EXPECT_EQ(s.BlDisplayOpt, 3);
     EXPECT_EQ(s.PolarSolution, 2);
-    EXPECT_EQ(s.CompBlFlag, 1);
 }
 
 TEST(BoundaryLayerDialog, CancelAndEscapeOnlyMarkTheDialogCancelled) {
@@ -76,7 +75,6 @@ TEST(BoundaryLayerDialog, CancelAndEscapeOnlyMarkTheDialogCancelled) {
         EXPECT_FALSE(RunDialog(s, [&] { form.reject(); }));
     }
     EXPECT_EQ(s.re, 1000000);
-    EXPECT_EQ(s.CompBlFlag, 0);
 }
 
 TEST(BoundaryLayerWarning, ExplainsTheSeparationLineByLine) {

@@ -195,6 +195,8 @@ TEST(Checks, AnImpossibleAngleInTheAngleBoxKeepsTheShownAngle) {
 TEST(ToolBar, TipsAppearAfterTheDelayAndTheGraphicBarHasTipsAndSixVisibleSpots) {
     Window w;
     Form1& f = *w.form;
+    EXPECT_EQ(f.tipTimer().interval(), 1500);
+    f.setTipDelay(20); // the test waits for the tip, not for the window's delay
     auto* naca4 = f.findChild<QPushButton*>("SSCommand2");
     ASSERT_NE(naca4, nullptr);
     const QPoint at(naca4->width() / 2, naca4->height() / 2);
@@ -310,20 +312,20 @@ TEST(Files, DroppedFilesAreReadAndRemembered) {
     };
     drop(good);
     EXPECT_EQ(f.state().RawAirfoilFlag, 1);
-    EXPECT_EQ(f.state().Texts.SectionName, "NACA 2412 from file");
+    EXPECT_EQ(f.state().SectionName, "NACA 2412 from file");
     ASSERT_EQ(f.recentFiles().size(), 1);
     EXPECT_EQ(f.recentFiles().front(), QFileInfo(good).absoluteFilePath());
     EXPECT_EQ(f.recentMenu()->actions().size(), 1);
 
     const QString bad = QStringLiteral(RIBCRAFT_TEST_DATA "/io/reader/bad_nan.dat");
     drop(bad);
-    EXPECT_EQ(f.state().Texts.SectionName, "NACA 2412 from file");
+    EXPECT_EQ(f.state().SectionName, "NACA 2412 from file");
     EXPECT_EQ(f.recentFiles().size(), 1);
 
     // The recent item reads the file again after another section was chosen.
-    f.state().Texts.SectionName = "other";
+    f.state().SectionName = "other";
     f.recentMenu()->actions().front()->trigger();
-    EXPECT_EQ(f.state().Texts.SectionName, "NACA 2412 from file");
+    EXPECT_EQ(f.state().SectionName, "NACA 2412 from file");
 
     // Save never proposes the coordinate file just read: it would be overwritten by a listing.
     f.menus().mnuCp->trigger();

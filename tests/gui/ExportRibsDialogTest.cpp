@@ -37,7 +37,7 @@ struct ExportRibsDialog : ::testing::Test {
     void SetUp() override {
         ensureApp();
         test::FillEllipse(st, 40, 0.12);
-        st.Texts.SectionName = "0012";
+        st.SectionName = "0012";
         file = fs::path(RIBCRAFT_BINARY_DIR) / "test-output" / "dialog-ribs.svg";
         fs::create_directories(file.parent_path());
         fs::remove(file);
@@ -115,7 +115,7 @@ TEST_F(ExportRibsDialog, ReopensWithTheLastValuesAndProposesANamedFileWithItsExt
     ASSERT_TRUE(first.lastStatus().ok()) << first.lastStatus().message();
 
     // The window passes the accepted dialog's values to the next one, whatever the section is now.
-    st.Texts.SectionName = "My wing: root/tip?";
+    st.SectionName = "My wing: root/tip?";
     FrmExportRibs again(st, nullptr, &first.model());
     EXPECT_EQ(again.windowTitle(), "Export NACA My wing: root/tip? Ribs");
     EXPECT_EQ(child<QLineEdit>(&again, "txtRibs")->text(), "7");

@@ -148,7 +148,7 @@ TEST(MainWindow, CancelledDialogDoesNotRedraw) {
     f.menus().Digit4->trigger();
     EXPECT_EQ(f.redrawCount(), before);
     EXPECT_EQ(f.state().DialogCancelled, 1);
-    EXPECT_EQ(f.state().Texts.SectionName, "0012");
+    EXPECT_EQ(f.state().SectionName, "0012");
 
     AnswerNextDialog("OK");
     f.menus().Digit4->trigger();

@@ -49,7 +49,6 @@ TEST(GridControlForm, CaptionsListsAndStartValues) {
 TEST(GridControlForm, OkTakesTypedAndListedValues) {
     ensureApp();
     SharedState s;
-    s.NewGrid = 0;
     GridControl form(s, nullptr);
     auto* combo1 = child<QComboBox>(&form, "Combo1");
     combo1->lineEdit()->selectAll();
@@ -62,7 +61,6 @@ TEST(GridControlForm, OkTakesTypedAndListedValues) {
     EXPECT_EQ(s.MeshY, 21);
     EXPECT_EQ(s.OuterRadius, 20);
     EXPECT_DOUBLE_EQ(s.GridCluster, std::exp(0.1));
-    EXPECT_EQ(s.NewGrid, 1);
     EXPECT_EQ(s.DialogCancelled, 0);
 }
 

@@ -28,7 +28,7 @@ TEST(NacaDialogForms, Form4SpinAndOkWriteTheSectionName) {
     ensureApp();
     SharedState s;
     s.RawAirfoilFlag = 1;
-    s.Texts.SectionName = "file section";
+    s.SectionName = "file section";
     bool accepted = RunDialog(s, [&] {
         Form4 form(s, nullptr);
         EXPECT_EQ(form.windowTitle(), "NACA 4 Digit Section");
@@ -46,7 +46,7 @@ TEST(NacaDialogForms, Form4SpinAndOkWriteTheSectionName) {
     });
     ASSERT_TRUE(accepted);
     AfterNacaAccepted(s);
-    EXPECT_EQ(s.Texts.SectionName, "1130");
+    EXPECT_EQ(s.SectionName, "1130");
     EXPECT_EQ(s.AirfoilType, 4);
     EXPECT_EQ(s.RawAirfoilFlag, 0);
 }
@@ -68,7 +68,7 @@ TEST(NacaDialogForms, Form4CancelAndWindowCloseLeaveTheSection) {
             EXPECT_FALSE(form.isVisible());
         });
         EXPECT_FALSE(accepted) << viaButton;
-        EXPECT_EQ(s.Texts.SectionName, "0012");
+        EXPECT_EQ(s.SectionName, "0012");
         EXPECT_EQ(s.Naca4Position, 0);
         EXPECT_EQ(s.Naca4Thickness, 12);
     }
@@ -90,7 +90,7 @@ TEST(NacaDialogForms, Form5TypedPositionIsNormalisedInTheBox) {
     EXPECT_EQ(child<QLineEdit>(&form, "Text1")->text(), "0");
     EXPECT_EQ(frameTitle(&form), "NACA 03008");
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
-    EXPECT_EQ(s.Texts.SectionName, "03008");
+    EXPECT_EQ(s.SectionName, "03008");
     EXPECT_EQ(s.AirfoilType, 5);
 }
 

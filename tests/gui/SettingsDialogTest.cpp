@@ -47,7 +47,7 @@ TEST(SettingsDialogForms, Form6SliderWritesTheBoxAndOkAppliesTheTypedText) {
     EXPECT_EQ(box->text(), "25");
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
     AfterAngleDialog(s, true);
-    EXPECT_EQ(s.Texts.AngleText, "25");
+    EXPECT_EQ(s.AngleText, "25");
     EXPECT_EQ(s.Texts.AngleDisplay, "25 Deg.");
 }
 
@@ -155,7 +155,7 @@ TEST(StartUpWindow, ShowsItsPictureAndIsDismissedOnce) {
 
     splash.show();
     splash.dismiss();
-    EXPECT_EQ(s.SplashDismissed, 1);
+    EXPECT_TRUE(splash.dismissed());
     EXPECT_FALSE(splash.isVisible());
     splash.show(); // a second dismiss does nothing
     splash.dismiss();

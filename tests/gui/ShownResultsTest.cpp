@@ -207,7 +207,7 @@ TEST(ShownResults, FailedDragIsNotTheOldDrag) {
     TypeSection(*w, "9112");
     EXPECT_EQ(w->resultPanel()->Label20->text(), "N/A");
     EXPECT_EQ(w->state().Cd, 0);
-    EXPECT_EQ(w->state().Texts.SectionName, "9112");
+    EXPECT_EQ(w->state().SectionName, "9112");
 }
 
 // 8. The angle display is the solved angle: after a view chosen with the box
@@ -248,7 +248,7 @@ TEST(ShownResults, FailedBoundaryLayerShowsNoOldLayer) {
     EXPECT_FALSE(w->lastRedraw().ok());
     EXPECT_FALSE(w->state().Bl.Solved);
     EXPECT_EQ(w->state().CdCFD, 0);
-    EXPECT_EQ(w->state().Texts.SectionName, "4412");
+    EXPECT_EQ(w->state().SectionName, "4412");
     Choose(*w, w->menus().mnuReport);
     EXPECT_FALSE(w->state().Bl.Solved);
     for (const ReportLine& line : ReportLines(ReportInputsFor(w->state()))) {

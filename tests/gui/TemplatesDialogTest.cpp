@@ -46,7 +46,7 @@ struct TemplatesDialog : ::testing::Test {
     void SetUp() override {
         ensureApp();
         test::FillEllipse(st, 30, 0.12);
-        st.Texts.SectionName = "4412";
+        st.SectionName = "4412";
     }
 };
 

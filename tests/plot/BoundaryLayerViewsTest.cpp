@@ -22,7 +22,7 @@ struct BlViews : ::testing::Test {
     static SharedState& solved() {
         static SharedState s = [] {
             SharedState st;
-            st.Texts.AngleText = "4";
+            st.AngleText = "4";
             EXPECT_TRUE(RecomputeForRedraw(st).ok());
             EXPECT_TRUE(BoundaryLayer(st).ok());
             return st;

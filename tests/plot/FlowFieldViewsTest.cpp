@@ -50,8 +50,8 @@ TEST_F(FlowViews, MeshViewDrawsTheUserMeshAndKeepsIt) {
     ASSERT_TRUE(show(6).ok());
     EXPECT_EQ(static_cast<int>(s.lines().size()), MeshLines(41, 21));
     EXPECT_EQ(linesIn(QBColor(0)), MeshLines(41, 21));
-    EXPECT_EQ(st.NewGrid, 0);
-    EXPECT_EQ(st.Texts.PlotTitle, PlotTitle(6, st.Texts.SectionName));
+    EXPECT_FALSE(NewGrid(st));
+    EXPECT_EQ(st.Texts.PlotTitle, PlotTitle(6, st.SectionName));
     // Ring 1 is the section: k = 1 at its trailing edge.
     EXPECT_FLOAT_EQ(st.MeshGridX[0], st.SectionX[1]);
     const std::vector<float> kept = st.MeshGridX;
@@ -66,7 +66,7 @@ TEST_F(FlowViews, MeshViewDrawsTheUserMeshAndKeepsIt) {
     EXPECT_EQ(st.MeshGridX, kept);
 
     // New mesh controls rebuild it.
-    st.MeshX = 61, st.MeshY = 31, st.OuterRadius = 4, st.NewGrid = 1;
+    st.MeshX = 61, st.MeshY = 31, st.OuterRadius = 4;
     ASSERT_TRUE(show(6).ok());
     EXPECT_EQ(static_cast<int>(s.lines().size()), MeshLines(61, 31));
     const float x = st.MeshGridX[cap::At2(1, 31, cap::MeshI)], y = st.MeshGridY[cap::At2(1, 31, cap::MeshI)];
@@ -79,7 +79,7 @@ TEST_F(FlowViews, MeshControlsApplyOnlyToTheMeshView) {
     EXPECT_EQ(st.Flow.MX, 61);
     EXPECT_EQ(st.Flow.MY, 31);
     EXPECT_NEAR(std::hypot(st.Flow.gridX(16, 31) - 0.5, st.Flow.gridY(16, 31)), 6.0, 1e-3);
-    EXPECT_EQ(st.NewGrid, 1); // the user mesh is still to be built
+    EXPECT_TRUE(NewGrid(st)); // the user mesh is still to be built
 }
 
 TEST_F(FlowViews, MeshSizesBeyondTheStoreAreClamped) {
@@ -94,12 +94,11 @@ TEST_F(FlowViews, AMeshTheLibraryRefusesKeepsTheOldOne) {
     ASSERT_TRUE(show(6).ok());
     const std::vector<float> kept = st.MeshGridX;
     st.OuterRadius = 0.2; // the circle would cut the section
-    st.NewGrid = 1;
     const CommandResult r = show(6);
     EXPECT_FALSE(r.ok());
     EXPECT_FALSE(r.message().empty());
     EXPECT_EQ(st.MeshGridX, kept);
-    EXPECT_EQ(st.NewGrid, 1);
+    EXPECT_TRUE(NewGrid(st));
     EXPECT_TRUE(s.lines().empty());
 }
 
@@ -119,7 +118,7 @@ TEST_F(FlowViews, StreamlinesUseFiftyOneLevelsAndTheDividingLineColour) {
 
     // Drawn: both sides' colours; on white the dividing streamline is black
     // besides the 60 lines of the section itself.
-    st.Texts.AngleText = "4";
+    st.AngleText = "4";
     ASSERT_TRUE(show(4).ok());
     EXPECT_GT(linesIn(QBColor(9)), 100);
     EXPECT_GT(linesIn(QBColor(12)), 100);
@@ -210,8 +209,8 @@ TEST_F(FlowViews, NothingSolvedNothingDrawn) {
 // pieces (long straight segments there drew rays from the leading and
 // trailing edges across the coarse cells of an evenly ringed mesh).
 TEST_F(FlowViews, PressureContoursStayOutsideTheSectionAndFollowItClosely) {
-    st.Texts.SectionName = "2412";
-    st.Texts.AngleText = "4";
+    st.SectionName = "2412";
+    st.AngleText = "4";
     ASSERT_TRUE(show(5).ok());
     const FlowFieldStore& f = st.Flow;
     std::vector<double> rx, ry;
@@ -283,7 +282,7 @@ TEST_F(FlowViews, FarPressureContoursLieOnTheExactLevels) {
         st.XLower[k + 1] = float(xl[k]), st.YLower[k + 1] = float(yl[k]);
     }
     const double alpha = 4;
-    st.Texts.AngleText = "4";
+    st.AngleText = "4";
     ASSERT_TRUE(show(5).ok());
     const ContourSegments& c = st.Flow.Contours;
     int far = 0;

@@ -89,7 +89,7 @@ struct Templates : ::testing::Test {
     void SetUp() override {
         // A solved state of the default section, NACA 0012; the analysis outline is not what is printed.
         test::FillEllipse(st, 30, 0.3);
-        st.Texts.SectionName = "0012";
+        st.SectionName = "0012";
     }
     TemplateJob job(double root, double tip, double sections, double skin = 0) const {
         TemplateJob j;

@@ -31,7 +31,7 @@ struct TemplatesPdf : ::testing::Test {
     void SetUp() override {
         test::EnsureGuiApp();
         test::FillEllipse(st, 60, 0.12); // a solved state of the default section, NACA 0012
-        st.Texts.SectionName = "0012";
+        st.SectionName = "0012";
     }
     CommandResult print(const std::string& path, double root, double sections, double skin = 0,
                         QPageSize::PageSizeId page = QPageSize::Letter, bool centimetres = false) {

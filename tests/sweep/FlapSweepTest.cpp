@@ -55,13 +55,13 @@ std::vector<double> Deflections(double sign) {
 
 SharedState FlapState(const std::string& section, double length, double deflection, int surfacePoints = 60) {
     SharedState s;
-    s.Texts.SectionName = section;
+    s.SectionName = section;
     s.re = 1e6;
     s.SurfacePoints = surfacePoints;
     s.PointCount = 2 * surfacePoints;
     s.FlapLength = length;
     s.FlapDeflection = deflection;
-    AfterFlapDialog(s, FlapPiMenu, true);
+    AfterFlapDialog(s, FlapPiMenu);
     return s;
 }
 
@@ -72,14 +72,12 @@ std::string Describe(const std::string& section, double length, double deflectio
 
 // The solution of the state at alpha degrees, as a redraw makes it.
 CommandResult SolveAt(SharedState& s, double alpha) {
-    s.Texts.AngleText = std::to_string(alpha);
-    s.NewFlag = 1;
+    s.AngleText = std::to_string(alpha);
     return RecomputeForRedraw(s);
 }
 
 // Whether the detailed boundary layer runs on the state's solution.
 bool BoundaryLayerRuns(SharedState& s, std::string& message) {
-    s.CompBlFlag = 1;
     const CommandResult bl = BoundaryLayer(s);
     message = bl.message();
     return bl.ok();

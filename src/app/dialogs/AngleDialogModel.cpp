@@ -10,7 +10,7 @@
 namespace ribcraft {
 
 AngleDialogModel::AngleDialogModel(SharedState& state) : m_state(state) {
-    m_aoaDegrees = Val(state.Texts.AngleText);
+    m_aoaDegrees = Val(state.AngleText);
     m_text = DecimalText(m_aoaDegrees);
     // The box is filled from the value; its change rule clamps the value and
     // places the slider.
@@ -30,11 +30,8 @@ void AngleDialogModel::sliderMoved(int position) {
 
 DialogCheck AngleDialogModel::checkAngle(std::string_view text) {
     DialogCheck c;
-    const std::optional<double> angle = TypedNumber(text);
-    if (!angle)
-        c.refuse("Angle", "Angle of attack: please enter a number of degrees.");
-    else if (std::abs(*angle) > AngleLimit)
-        c.refuse("Angle", "Angle of attack must lie between -90 and 90 degrees.");
+    SharedState trial;
+    if (const CommandResult r = SetAngle(trial, text); !r.ok()) c.refuse("Angle", r.message());
     return c;
 }
 
@@ -42,8 +39,8 @@ DialogCheck AngleDialogModel::check() const {
     return checkAngle(m_text);
 }
 
-void AngleDialogModel::ok() {
-    m_state.Texts.AngleText = m_text;
+CommandResult AngleDialogModel::ok() {
+    return SetAngle(m_state, m_text);
 }
 
 void AngleDialogModel::cancel() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Commands.h"
 #include "app/SharedState.h"
 #include "app/dialogs/FieldCheck.h"
 
@@ -28,15 +29,15 @@ public:
     void sliderMoved(int position);
 
     // Angles the solution takes: -90..90 degrees.
-    static constexpr double AngleLimit = 90;
+    static constexpr double AngleLimit = ribcraft::AngleLimit;
     // The typed angle as OK would take it: refused when it is no number or
     // lies beyond +-90 degrees (field "Angle").
     DialogCheck check() const;
     // The same rule for any angle text (the main window's angle box uses it too).
     static DialogCheck checkAngle(std::string_view text);
 
-    // OK: the angle box takes the typed text as it is.
-    void ok();
+    // OK: the angle box takes the typed text as it is (SetAngle, app/Commands.h).
+    [[nodiscard]] CommandResult ok();
     // Cancel: DialogCancelled becomes 1; the angle box is untouched.
     void cancel();
 

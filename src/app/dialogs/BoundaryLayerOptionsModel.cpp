@@ -20,17 +20,6 @@ std::vector<std::string> numberList(int first, int last, int step) {
     return list;
 }
 
-// A typed value held to [lo, hi]; a text that is no number, or not finite, gives lo.
-double held(const std::string& text, double lo, double hi) {
-    const double v = Val(text);
-    if (!std::isfinite(v) || v < lo) return lo;
-    return std::min(v, hi);
-}
-
-int heldCount(const std::string& text, int lo, int hi) {
-    return std::clamp(RoundHalfEven(held(text, lo, hi)), lo, hi);
-}
-
 // The dialog offers the velocity profiles and the thickness of either surface,
 // not the friction graphs.
 bool offeredDisplay(int option) {
@@ -72,45 +61,39 @@ std::vector<std::string> BoundaryLayerOptionsModel::maxCdList() {
 
 DialogCheck BoundaryLayerOptionsModel::check() const {
     DialogCheck c;
-    CheckNumber(c, "re", "Reynolds Number", reText, {MinRe, MaxRe, true, false});
-    CheckNumber(c, "BlRough", "Wall roughness", roughnessText, {0, 1e6, false, false});
+    CheckNumber(c, "re", "Reynolds Number", reText, RuleOf("re"));
     if (const auto rough = TypedNumber(roughnessText); rough && *rough < 0)
         c.refuse("BlRough", "Wall roughness must not be negative (0 gives natural transition).");
-    CheckNumber(c, "BlVelView", "Number of Profiles to Display", profileCountText,
-                {1, double(cap::BlStations), true, true});
-    CheckNumber(c, "PointCount", "No. of Points about Airfoil", pointCountText,
-                {double(OptionsDialogModel::MinCount), double(OptionsDialogModel::MaxCount), true, true});
-    CheckNumber(c, "BlPoints", "No. of Points in BLayer", blPointsText,
-                {double(MinBlPoints), double(MaxBlPoints), true, true});
-    CheckNumber(c, "BlLimit", "Grid Height", gridHeightText, {1, 1000, true, false});
-    CheckNumber(c, "MaxCdSetting", "Maximum Cd Setting", maxCdText, {1, 1000, true, false});
+    CheckNumber(c, "BlRough", "Wall roughness", roughnessText, RuleOf("BlRough"));
+    CheckNumber(c, "BlVelView", "Number of Profiles to Display", profileCountText, RuleOf("BlVelView"));
+    CheckNumber(c, "PointCount", "No. of Points about Airfoil", pointCountText, RuleOf("PointCount"));
+    CheckNumber(c, "BlPoints", "No. of Points in BLayer", blPointsText, RuleOf("BlPoints"));
+    CheckNumber(c, "BlLimit", "Grid Height", gridHeightText, RuleOf("BlLimit"));
+    CheckNumber(c, "MaxCdSetting", "Maximum Cd Setting", maxCdText, RuleOf("MaxCdSetting"));
     return c;
 }
 
-void BoundaryLayerOptionsModel::ok() {
-    SharedState& s = m_state;
-    s.re = held(reText, MinRe, MaxRe);
-    if (transitionModel >= 1 && transitionModel <= 3) s.BlOptions = transitionModel;
-    s.BlRough = held(roughnessText, 0, 1e6);
-    s.DisplayBlasius = displayBlasius ? 1 : 0;
-    s.BlVelView = heldCount(profileCountText, 1, cap::BlStations);
-    s.SurfacePoints = OptionsDialogModel::surfacePointsFor(pointCountText);
-    s.PointCount = 2 * s.SurfacePoints;
-    s.BlPoints = heldCount(blPointsText, MinBlPoints, MaxBlPoints);
-    s.BlLimit = held(gridHeightText, 1, 1000);
-    s.MaxCdSetting = held(maxCdText, 1, 1000);
-    s.FlowSeperationModel = flowSeparationModel == 1 ? 1 : 0;
-    if (offeredDisplay(displayOption)) s.BlDisplayOpt = displayOption;
-    s.PolarSolution = polarSolution == 2 ? 2 : 1;
-    s.CompBlFlag = 1;
+CommandResult BoundaryLayerOptionsModel::ok() {
+    SharedState next = m_state;
+    CommandSeries all;
+    all.add(SetValue(next, "re", reText));
+    if (transitionModel >= 1 && transitionModel <= 3) all.add(SetValue(next, "BlOptions", transitionModel));
+    all.add(SetValue(next, "BlRough", roughnessText));
+    all.add(SetValue(next, "DisplayBlasius", displayBlasius ? 1 : 0));
+    all.add(SetValue(next, "BlVelView", profileCountText));
+    all.add(SetValue(next, "PointCount", pointCountText));
+    all.add(SetValue(next, "BlPoints", blPointsText));
+    all.add(SetValue(next, "BlLimit", gridHeightText));
+    all.add(SetValue(next, "MaxCdSetting", maxCdText));
+    all.add(SetValue(next, "FlowSeperationModel", flowSeparationModel == 1 ? 1 : 0));
+    if (offeredDisplay(displayOption)) all.add(SetValue(next, "BlDisplayOpt", displayOption));
+    all.add(SetValue(next, "PolarSolution", polarSolution == 2 ? 2 : 1));
+    if (!all.failed()) m_state = std::move(next);
+    return all.result();
 }
 
 void BoundaryLayerOptionsModel::cancel() {
     m_state.DialogCancelled = 1;
-}
-
-void AfterBoundaryLayerOptionsAccepted(SharedState& state) {
-    state.NewFlag = 1;
 }
 
 } // namespace ribcraft

@@ -3,18 +3,14 @@
 // Rules of the "Boundary Layer Options" dialog: the Reynolds number, the
 // transition model, the numerical settings of the boundary-layer solver, the
 // polar settings and the boundary-layer view. Opening loads every field from
-// the state; OK stores them (typed texts through the lenient conversion) and
-// asks for a new boundary-layer solution (CompBlFlag 1); Cancel sets
+// the state; OK stores them through the settings' own rules (app/Commands.h:
+// each value pulled into the range a solution needs); Cancel sets
 // DialogCancelled and changes nothing else.
-//
-// Typed values that would break a solution are pulled into a sane range, as
-// the options dialog does for its point count: the point count to 20..340,
-// the Reynolds number to 1000..1e9, the points across the layer to what the
-// solver's arrays hold, the other counts and heights to positive values.
 
 #include <string>
 #include <vector>
 
+#include "app/Commands.h"
 #include "app/SharedState.h"
 #include "app/dialogs/FieldCheck.h"
 
@@ -22,10 +18,10 @@ namespace ribcraft {
 
 class BoundaryLayerOptionsModel {
 public:
-    static constexpr double MinRe = 1000;
-    static constexpr double MaxRe = 1e9;
-    static constexpr int MinBlPoints = 2;
-    static constexpr int MaxBlPoints = cap::BlProfilePoints - 1;
+    static constexpr double MinRe = ribcraft::MinRe;
+    static constexpr double MaxRe = ribcraft::MaxRe;
+    static constexpr int MinBlPoints = ribcraft::MinBlPoints;
+    static constexpr int MaxBlPoints = ribcraft::MaxBlPoints;
 
     explicit BoundaryLayerOptionsModel(SharedState& state);
 
@@ -59,15 +55,13 @@ public:
     // PointCount, BlPoints, BlLimit, MaxCdSetting).
     DialogCheck check() const;
 
-    void ok();
+    // OK: every value as SetValue (app/Commands.h) takes it; nothing changes
+    // when one is refused.
+    [[nodiscard]] CommandResult ok();
     void cancel();
 
 private:
     SharedState& m_state;
 };
-
-// The command after an accepted dialog: the point count or the conditions may
-// have changed, so the next redraw solves again.
-void AfterBoundaryLayerOptionsAccepted(SharedState& state);
 
 } // namespace ribcraft

@@ -39,12 +39,8 @@ void AfterNacaAccepted(SharedState& state);
 void AfterAngleDialog(SharedState& state, bool accepted);
 
 // After the flap dialog, accepted or not: the derived hinge fraction and
-// deflection in radians (rounded to 4-byte floats). When accepted the outline
-// changes, so NewFlag is set.
-void AfterFlapDialog(SharedState& state, double pi, bool accepted);
-
-// The options dialog was accepted: the point count changed.
-void AfterOptionsAccepted(SharedState& state);
+// deflection in radians (rounded to 4-byte floats).
+void AfterFlapDialog(SharedState& state, double pi);
 
 // The angle box of the main window took Enter: the display follows it.
 inline void AngleBoxEntered(SharedState& state) {

@@ -57,11 +57,8 @@ DialogCheck FlapDialogModel::check() const {
     return c;
 }
 
-void FlapDialogModel::ok() {
-    m_state.FlapLength = Val(m_lengthText);
-    m_state.FlapDeflection = Val(m_deflectionText);
-    m_state.Texts.FlapDeflectionText = m_deflectionText + " Deg.";
-    m_state.Texts.FlapLengthText = m_lengthText + " %c";
+CommandResult FlapDialogModel::ok() {
+    return SetFlap(m_state, m_lengthText, m_deflectionText);
 }
 
 void FlapDialogModel::cancel() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Commands.h"
 #include "app/SharedState.h"
 #include "app/dialogs/FieldCheck.h"
 
@@ -15,10 +16,10 @@ namespace ribcraft {
 
 class FlapDialogModel {
 public:
-    static constexpr int LengthMin = 0;
-    static constexpr int LengthMax = 50;
-    static constexpr int DeflectionMin = -30;
-    static constexpr int DeflectionMax = 30;
+    static constexpr int LengthMin = FlapLengthMin;
+    static constexpr int LengthMax = FlapLengthMax;
+    static constexpr int DeflectionMin = FlapDeflectionMin;
+    static constexpr int DeflectionMax = FlapDeflectionMax;
 
     explicit FlapDialogModel(SharedState& state);
 
@@ -38,9 +39,9 @@ public:
     // ranges are kept as they are typed.
     DialogCheck check() const;
 
-    // OK: the values from the boxes; the main window's flap displays are the
-    // typed texts followed by " Deg." and " %c".
-    void ok();
+    // OK: the flap of the boxes as SetFlap (app/Commands.h) takes it; the
+    // main window's flap displays are the typed texts followed by " Deg." and " %c".
+    [[nodiscard]] CommandResult ok();
     // Cancel: the values at opening come back, DialogCancelled becomes 1.
     void cancel();
 

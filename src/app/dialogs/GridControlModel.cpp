@@ -18,15 +18,6 @@ std::vector<std::string> Steps(int from, int to, int step) {
     return list;
 }
 
-// A count typed into a box, rounded as the platform stores a number into an
-// integer and pulled into lo..hi.
-int CountFrom(std::string_view text, int lo, int hi) {
-    const double v = Val(text);
-    if (!std::isfinite(v) || v <= lo) return lo;
-    if (v >= hi) return hi;
-    return std::clamp(RoundHalfEven(v), lo, hi);
-}
-
 } // namespace
 
 GridControlModel::GridControlModel(SharedState& state)
@@ -57,30 +48,18 @@ void GridControlModel::setSlider(int position) {
 
 DialogCheck GridControlModel::check() const {
     DialogCheck c;
-    CheckNumber(c, "MeshX", "Points around the airfoil", m_around,
-                {double(MinPointsAround), double(MaxPointsAround), true, true});
-    CheckNumber(c, "MeshY", "Points outward", m_radial, {double(MinPointsRadial), double(MaxPointsRadial), true, true});
-    CheckNumber(c, "OuterRadius", "Outer radius", m_radius, {MinRadius, 1e6, true, false});
+    CheckNumber(c, "MeshX", "Points around the airfoil", m_around, RuleOf("MeshX"));
+    CheckNumber(c, "MeshY", "Points outward", m_radial, RuleOf("MeshY"));
+    CheckNumber(c, "OuterRadius", "Outer radius", m_radius, RuleOf("OuterRadius"));
     return c;
 }
 
-void GridControlModel::ok() {
-    m_state.MeshX = CountFrom(m_around, MinPointsAround, MaxPointsAround);
-    m_state.MeshY = CountFrom(m_radial, MinPointsRadial, MaxPointsRadial);
-    const double radius = Val(m_radius);
-    m_state.OuterRadius = std::isfinite(radius) ? std::max(radius, MinRadius) : MinRadius;
-    m_state.GridCluster = std::exp(m_slider / 1000.0);
-    m_state.NewGrid = 1;
+CommandResult GridControlModel::ok() {
+    return SetMesh(m_state, {m_around, m_radial, m_radius, std::exp(m_slider / 1000.0)});
 }
 
 void GridControlModel::cancel() {
     m_state.DialogCancelled = 1;
-}
-
-void AfterGridControlAccepted(SharedState& state) {
-    // New mesh settings ask for a new mesh only: the section stays what it is,
-    // a coordinate file's section included.
-    state.NewGrid = 1;
 }
 
 } // namespace ribcraft

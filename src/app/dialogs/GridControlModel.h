@@ -4,16 +4,15 @@
 // The three boxes offer lists (points around 21..191, points outward 21..91,
 // both in steps of 10; outer radius 4..20 in steps of 2) and take any typed
 // number. The slider sets the clustering factor exp(position / 1000).
-// OK stores the numbers of the boxes, pulled into what the mesh store holds
-// and what makes a mesh (points around 5..200, points outward 2..100, radius
-// at least 2 chords so that the circle clears the section), sets the
-// clustering and asks for a new mesh; Cancel changes nothing but
-// DialogCancelled.
+// OK sets the mesh as SetMesh does (app/Commands.h: the values pulled into
+// what the mesh store holds and what makes a mesh); Cancel changes nothing
+// but DialogCancelled.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Commands.h"
 #include "app/SharedState.h"
 #include "app/dialogs/FieldCheck.h"
 
@@ -21,9 +20,9 @@ namespace ribcraft {
 
 class GridControlModel {
 public:
-    static constexpr int MinPointsAround = 5, MaxPointsAround = cap::MeshI;
-    static constexpr int MinPointsRadial = 2, MaxPointsRadial = cap::MeshJ;
-    static constexpr double MinRadius = 2;
+    static constexpr int MinPointsAround = ribcraft::MinPointsAround, MaxPointsAround = ribcraft::MaxPointsAround;
+    static constexpr int MinPointsRadial = ribcraft::MinPointsRadial, MaxPointsRadial = ribcraft::MaxPointsRadial;
+    static constexpr double MinRadius = ribcraft::MinRadius;
     // Slider range: 0 spaces the rings evenly, 100 gives e^0.1 (about 1.105).
     static constexpr int SliderMin = 0, SliderMax = 100;
 
@@ -52,7 +51,8 @@ public:
     // names: MeshX, MeshY, OuterRadius.
     DialogCheck check() const;
 
-    void ok();
+    // OK: the boxes and the slider's clustering as SetMesh (app/Commands.h) takes them.
+    [[nodiscard]] CommandResult ok();
     void cancel();
 
 private:
@@ -60,9 +60,5 @@ private:
     std::string m_around, m_radial, m_radius;
     int m_slider = 0;
 };
-
-// After the dialog was accepted ("Mesh Controls"): the mesh is built again at
-// the next mesh view; the section and its solution are left as they are.
-void AfterGridControlAccepted(SharedState& state);
 
 } // namespace ribcraft

@@ -93,9 +93,8 @@ void Naca4DialogModel::thicknessTextChanged(std::string_view text) {
     m_thicknessText = std::to_string(m_state.Naca4Thickness).substr(0, 2);
 }
 
-void Naca4DialogModel::ok() {
-    m_state.Texts.SectionName = designation();
-    m_state.AirfoilType = 4;
+CommandResult Naca4DialogModel::ok() {
+    return ChooseNacaSection(m_state, designation());
 }
 
 void Naca4DialogModel::cancel() {

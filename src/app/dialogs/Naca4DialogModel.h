@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Commands.h"
 #include "app/SharedState.h"
 
 namespace ribcraft {
@@ -43,8 +44,8 @@ public:
     void positionTextChanged(std::string_view text);
     void thicknessTextChanged(std::string_view text);
 
-    // OK: the section name box takes the digits, AirfoilType becomes 4.
-    void ok();
+    // OK: the section of the digits, as ChooseNacaSection (app/Commands.h) takes it.
+    [[nodiscard]] CommandResult ok();
     // Cancel: the values at opening come back, DialogCancelled becomes 1.
     void cancel();
 

@@ -85,9 +85,8 @@ void Naca5DialogModel::thicknessTextChanged(std::string_view text) {
     m_thicknessText = std::to_string(m_state.Naca5Thickness).substr(0, 2);
 }
 
-void Naca5DialogModel::ok() {
-    m_state.Texts.SectionName = designation();
-    m_state.AirfoilType = 5;
+CommandResult Naca5DialogModel::ok() {
+    return ChooseNacaSection(m_state, designation());
 }
 
 void Naca5DialogModel::cancel() {

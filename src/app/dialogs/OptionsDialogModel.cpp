@@ -17,26 +17,14 @@ std::vector<std::string> OptionsDialogModel::countList() {
     return list;
 }
 
-int OptionsDialogModel::surfacePointsFor(std::string_view text) {
-    double count = Val(text);
-    // Guard: the outline must stay within its arrays and have enough points
-    // for a solution, so the count is held to the range the list offers.
-    if (std::isnan(count) || count < MinCount)
-        count = MinCount;
-    else if (count > MaxCount)
-        count = MaxCount;
-    return RoundHalfEven(count / 2.0);
-}
-
 DialogCheck OptionsDialogModel::check() const {
     DialogCheck c;
-    CheckNumber(c, "PointCount", "Number of Points", m_text, {MinCount, MaxCount, true, true});
+    CheckNumber(c, "PointCount", "Number of Points", m_text, RuleOf("PointCount"));
     return c;
 }
 
-void OptionsDialogModel::ok() {
-    m_state.SurfacePoints = surfacePointsFor(m_text);
-    m_state.PointCount = 2 * m_state.SurfacePoints;
+CommandResult OptionsDialogModel::ok() {
+    return SetPointCount(m_state, m_text);
 }
 
 void OptionsDialogModel::cancel() {

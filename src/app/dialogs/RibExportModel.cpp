@@ -7,8 +7,7 @@
 
 namespace ribcraft {
 
-RibExportModel::RibExportModel(const SharedState& state)
-    : m_caption("Export NACA " + state.Texts.SectionName + " Ribs") {
+RibExportModel::RibExportModel(const SharedState& state) : m_caption("Export NACA " + state.SectionName + " Ribs") {
     ribsTextChanged(m_ribsText);
 }
 

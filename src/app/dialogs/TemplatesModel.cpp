@@ -5,8 +5,7 @@
 
 namespace ribcraft {
 
-TemplatesModel::TemplatesModel(const SharedState& state)
-    : m_caption("Print NACA " + state.Texts.SectionName + " Template") {
+TemplatesModel::TemplatesModel(const SharedState& state) : m_caption("Print NACA " + state.SectionName + " Template") {
     // The count shown at opening is 1, so the Tip Chord box starts disabled.
     sectionsTextChanged(m_sectionsText);
 }

@@ -35,7 +35,7 @@ bool OutlineIsUsable(const Outline& o) {
 
 void PanelSolver::buildSystem(const Outline& o) {
     const int n = m_panels;
-    Eigen::MatrixXd& normal = m_lu.system();
+    Eigen::MatrixXd& normal = m_system;
     normal.resize(n + 1, n + 1);
     normal.setZero();
     // One column pair per panel, in three passes over the midpoints: the
@@ -101,54 +101,9 @@ void PanelSolver::buildSystem(const Outline& o) {
     normal(n, n) = 1.0;
 }
 
-// Estimate of 1 / (|A|_1 |A^-1|_1) from the factorisation, with the norm of
-// A given: Hager's search for the largest column of A^-1, with Higham's
-// alternating-sign check. Works in the solver's own vectors and so allocates
-// nothing once they have their size.
-double PanelSolver::reciprocalCondition(double norm1) {
-    const Eigen::Index n = m_lu.matrixLU().rows();
-    if (!(norm1 > 0.0)) return 0.0;
-    const auto& lu = m_lu.matrixLU();
-    Eigen::VectorXd &v = m_work, &rhs = m_rhs, &sign = m_sign;
-    rhs.setConstant(1.0 / double(n));
-    v = m_lu.solve(rhs);
-    double bound = v.lpNorm<1>(), oldBound = bound;
-    Eigen::Index maxIndex = -1, oldMaxIndex = -1;
-    for (int k = 0; k < 4; ++k) {
-        bool sameSign = k > 0;
-        for (Eigen::Index i = 0; i < n; ++i) {
-            const double si = v(i) < 0.0 ? -1.0 : 1.0;
-            sameSign = sameSign && si == sign(i);
-            sign(i) = si;
-        }
-        if (sameSign) break;
-        // v = A^-T sign, with P A = L U: solve U^T L^T (P v) = sign.
-        v = sign;
-        lu.triangularView<Eigen::Upper>().transpose().solveInPlace(v);
-        lu.triangularView<Eigen::UnitLower>().transpose().solveInPlace(v);
-        v = m_lu.permutationP().transpose() * v;
-        v.cwiseAbs().maxCoeff(&maxIndex);
-        if (maxIndex == oldMaxIndex) break;
-        rhs.setZero();
-        rhs(maxIndex) = 1.0;
-        v = m_lu.solve(rhs);
-        bound = v.lpNorm<1>();
-        if (bound <= oldBound) break;
-        oldMaxIndex = maxIndex;
-        oldBound = bound;
-    }
-    double alternating = 1.0;
-    for (Eigen::Index i = 0; i < n; ++i) {
-        rhs(i) = alternating * (1.0 + double(i) / double(n - 1));
-        alternating = -alternating;
-    }
-    v = m_lu.solve(rhs);
-    const double inverseNorm = std::max(bound, 2.0 * v.lpNorm<1>() / (3.0 * double(n)));
-    return inverseNorm == 0.0 ? 0.0 : 1.0 / inverseNorm / norm1;
-}
-
 bool PanelSolver::setOutline(const Outline& o) {
     m_panels = 0;
+    m_lu.reset(); // its matrix is about to be rebuilt
     if (!OutlineIsUsable(o)) return false;
     const int n = static_cast<int>(o.x.size()) - 1;
     m_midX.resize(n);
@@ -166,11 +121,7 @@ bool PanelSolver::setOutline(const Outline& o) {
     }
     m_panels = n;
     buildSystem(o);
-    double norm1 = 0.0;
-    const Eigen::MatrixXd& system = m_lu.system();
-    for (Eigen::Index j = 0; j < system.cols(); ++j)
-        norm1 = std::max(norm1, system.col(j).lpNorm<1>());
-    m_lu.factorise();
+    m_lu.emplace(m_system);
     m_gammaX.resize(n + 1);
     m_gammaY.resize(n + 1);
     for (int i = 0; i < n; ++i) {
@@ -179,11 +130,9 @@ bool PanelSolver::setOutline(const Outline& o) {
     }
     m_gammaX(n) = m_gammaY(n) = 0.0;
     m_work.resize(n + 1);
-    m_rhs.resize(n + 1);
-    m_sign.resize(n + 1);
-    m_work = m_lu.solve(m_gammaX);
+    m_work = m_lu->solve(m_gammaX);
     m_gammaX.swap(m_work);
-    m_work = m_lu.solve(m_gammaY);
+    m_work = m_lu->solve(m_gammaY);
     m_gammaY.swap(m_work);
     // With the flow at rest inside the section, the speed just outside the
     // sheet equals its strength; at a midpoint that is the mean of the nodes.
@@ -194,7 +143,8 @@ bool PanelSolver::setOutline(const Outline& o) {
         m_vtY[i] = 0.5 * (m_gammaY(i) + m_gammaY(i + 1));
     }
     m_vt.resize(n);
-    if (!(reciprocalCondition(norm1) > 1e-13) || !m_gammaX.allFinite() || !m_gammaY.allFinite()) {
+    // The library's estimate of the reciprocal condition number in the 1-norm.
+    if (!(m_lu->rcond() > 1e-13) || !m_gammaX.allFinite() || !m_gammaY.allFinite()) {
         m_panels = 0;
         return false;
     }

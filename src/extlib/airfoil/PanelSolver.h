@@ -12,6 +12,7 @@
 // and costs O(N). The system's storage is kept too: a solver that takes a
 // new outline of the same size allocates nothing.
 
+#include <optional>
 #include <vector>
 
 #include <Eigen/Dense>
@@ -32,6 +33,11 @@ struct SurfaceSolution {
 
 class PanelSolver {
 public:
+    PanelSolver() = default;
+    // The factorisation refers to the solver's own matrix: a solver is not copied.
+    PanelSolver(const PanelSolver&) = delete;
+    PanelSolver& operator=(const PanelSolver&) = delete;
+
     // Builds and factorises the system for the outline; false (and the solver
     // keeps no outline) when the outline cannot be solved: fewer than 4 points,
     // values that are not finite, a panel of zero length, no enclosed area or
@@ -46,7 +52,6 @@ public:
 
 private:
     void buildSystem(const Outline& o);
-    double reciprocalCondition(double norm1);
     void extrapolateAtTrailingEdge(std::vector<double>& vt) const;
     int findStagnation(const std::vector<double>& vt) const;
 
@@ -55,15 +60,12 @@ private:
     Eigen::VectorXd m_gammaX, m_gammaY; // node strengths for unit flow along x and along y
     std::vector<double> m_vtX, m_vtY;   // tangential speed at the midpoints for those flows
     mutable std::vector<double> m_vt;   // work array of solve()
-    // The influence matrix with the Kutta row, factorised where it stands:
-    // one n x n array per solver instead of the matrix and a copy of it.
-    class InPlaceLU : public Eigen::PartialPivLU<Eigen::MatrixXd> {
-    public:
-        Eigen::MatrixXd& system() { return m_lu; } // the matrix before factorise(), its factors after
-        void factorise() { compute(); }
-    };
-    InPlaceLU m_lu;
-    Eigen::VectorXd m_work, m_rhs, m_sign;          // work vectors of setOutline()
+    // The influence matrix with the Kutta row, factorised where it stands
+    // (Eigen's in-place decomposition): one n x n array per solver instead of
+    // the matrix and a copy of it.
+    Eigen::MatrixXd m_system;
+    std::optional<Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>>> m_lu; // refers to m_system
+    Eigen::VectorXd m_work;                                               // work vector of setOutline()
     std::vector<double> m_xi, m_eta, m_beta, m_lnr; // work arrays of buildSystem(), one entry per midpoint
 };
 
