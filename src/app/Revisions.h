@@ -116,8 +116,9 @@ struct InputGroups : SectionInputs,
                      ReynoldsInputs,
                      DragOptionsInputs,
                      BlOptionsInputs,
-                     MeshInputs {    friend bool operator==(const InputGroups&, const InputGroups&) = default;
-                     MeshInputs {};
+                     MeshInputs {
+    friend bool operator==(const InputGroups&, const InputGroups&) = default;
+};
 
 template <typename Group> bool SameValues(const InputGroups& a, const InputGroups& b) {
     return static_cast<const Group&>(a) == static_cast<const Group&>(b);
