@@ -296,9 +296,8 @@ CommandResult RecomputeShortPart(SharedState& s, ResultNeeds& pending) {
     s.BlUpdateRequest = request;
     const ResultStamps& made = s.Inputs.Stamps;
     pending.BoundaryLayer =
-        request == 1 || (view.BoundaryLayer &&
-                         (s.CompBlFlag == 1 || !s.Bl.Solved || !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)));
-    pending.UserMesh = view.UserMesh && (s.NewGrid == 1 || !IsCurrent(s, made.UserMesh, UserMeshGroups));
+        request == 1 || (view.BoundaryLayer && (!s.Bl.Solved || !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)));
+    pending.UserMesh = view.UserMesh && NewGrid(s);
     if (view.Contours != 0 && (!IsCurrent(s, made.FlowField, FlowFieldGroups) || s.Flow.ContourView != view.Contours))
         pending.Contours = view.Contours;
     pending.Polar = view.Polar && FindPolar(s, CurrentPolarKey(s)) == 0;
@@ -311,9 +310,9 @@ CommandResult RecomputeLongPart(SharedState& work, const ResultNeeds& pending, W
 
 bool AdoptLongPart(SharedState& s, SharedState&& work, const ResultNeeds& pending) {
     // The copy noted its inputs when it was made and changed none of them.
-    const InputValues now = ValuesOf(s);
+    const InputGroups& now = InputsOf(s);
     for (int g = 0; g < InputGroupCount; ++g)
-        if (!SameGroup(g, now, work.Inputs.Seen)) return false;
+        if (!SameGroup(1u << g, now, work.Inputs.Seen)) return false;
     if (s.Inputs.Rev != work.Inputs.Rev || s.HaveSolution != work.HaveSolution) return false;
     ResultStamps& made = s.Inputs.Stamps;
     if (pending.BoundaryLayer) {
@@ -330,7 +329,6 @@ bool AdoptLongPart(SharedState& s, SharedState&& work, const ResultNeeds& pendin
         s.SectionY = work.SectionY;
         s.PanelCl = work.PanelCl;
         s.PanelCmLE = work.PanelCmLE;
-        s.CompBlFlag = work.CompBlFlag;
         s.DialogCancelled = work.DialogCancelled;
         s.BlUpdateRequest = work.BlUpdateRequest;
         made.BoundaryLayer = work.Inputs.Stamps.BoundaryLayer;
@@ -339,7 +337,6 @@ bool AdoptLongPart(SharedState& s, SharedState&& work, const ResultNeeds& pendin
         s.Flow = std::move(work.Flow);
         s.MeshGridX = std::move(work.MeshGridX);
         s.MeshGridY = std::move(work.MeshGridY);
-        s.NewGrid = work.NewGrid;
         made.UserMesh = work.Inputs.Stamps.UserMesh;
         made.FlowField = work.Inputs.Stamps.FlowField;
     }

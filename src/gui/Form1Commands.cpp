@@ -192,7 +192,7 @@ void Form1::ZoomCommand(int which) {
 
 void Form1::CopyDataCommand() {
     HideTip();
-    if (!SaveDialogTitle(m_state.VFlag, m_state.Texts.SectionName)) {
+    if (!SaveDialogTitle(m_state.VFlag, m_state.SectionName)) {
         notify(QStringLiteral("This view has no data to copy as text. Use \"Copy\" for its picture."));
         return;
     }

@@ -26,7 +26,7 @@ CommandResult SplitRedraw(SharedState& s, WorkControl* control = nullptr) {
 
 SharedState Started(int vflag, const char* section = "4412") {
     SharedState s;
-    s.Texts.SectionName = section;
+    s.SectionName = section;
     s.SurfacePoints = 60;
     s.PointCount = 120;
     s.VFlag = vflag;
@@ -57,9 +57,9 @@ TEST(LongWork, SplitRedrawEndsInTheSameStateAsTheWholeRedraw) {
         EXPECT_EQ(a.warning, b.warning) << c.vflag;
         EXPECT_TRUE(whole == split) << "view " << c.vflag;
         // A second view after a change of angle: the stored results are recomputed the same way.
-        whole.Texts.AngleText = split.Texts.AngleText = "6";
-        RecomputeForRedraw(whole);
-        SplitRedraw(split);
+        whole.AngleText = split.AngleText = "6";
+        (void)RecomputeForRedraw(whole);
+        (void)SplitRedraw(split);
         EXPECT_TRUE(whole == split) << "view " << c.vflag << " at 6 degrees";
     }
 }
@@ -85,12 +85,12 @@ TEST(LongWork, CancelledOrOvertakenRunsLeaveTheStateAsItWas) {
     SharedState finished = s;
     ASSERT_TRUE(RecomputeLongPart(finished, pending, nullptr).ok());
     EXPECT_EQ(finished.PolarCount, 1);
-    s.Texts.AngleText = "3";
+    s.AngleText = "3";
     const SharedState changed = s;
     EXPECT_FALSE(AdoptLongPart(s, SharedState(finished), pending));
     EXPECT_TRUE(s == changed);
     // With the inputs back as they were, the same result is taken.
-    s.Texts.AngleText = before.Texts.AngleText;
+    s.AngleText = before.AngleText;
     EXPECT_TRUE(AdoptLongPart(s, std::move(finished), pending));
     EXPECT_EQ(s.PolarCount, 1);
     EXPECT_EQ(ActivePolars(s)[0].PolarPoints(), PolarStore::SweepSize);

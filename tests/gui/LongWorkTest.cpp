@@ -40,7 +40,7 @@ struct PolarWindow : AppBeforeWindow {
         form.show();
         QApplication::processEvents();
         SharedState& s = form.state();
-        s.Texts.SectionName = "2412";
+        s.SectionName = "2412";
         s.SurfacePoints = 170;
         s.PointCount = 340;
         form.Command1_Click();
