@@ -71,8 +71,12 @@ double SurfaceDragCoefficient(const BlSurfaceSolution& w) {
     // The shape factor of the last solved station (the repaired columns past
     // it are straight lines whose ratio means nothing), limited to at most
     // 2.5 as in the drag estimate's Squire-Young step.
-    const double H = std::min(w.thickness(m, 2) / w.thickness(m, 3), MaxSquireYoungShape);
-    if (!(H > 0)) return nan;
+    // A shape factor is never below 1 (delta* >= theta in any layer); the
+    // straight-line repair behind a thinning can drive delta* below that, even
+    // to negative values, on a layer that is attached to the trailing edge.
+    const double ratio = w.thickness(m, 2) / w.thickness(m, 3);
+    if (std::isnan(ratio)) return nan;
+    const double H = std::clamp(ratio, 1.0, MaxSquireYoungShape);
     const double exponent = (5 + H) / 2;
     if (ReachesDragStation(w) && j >= 2)
         return 2 * w.thickness(j - 1, 3) / w.StationX[j] * std::pow(w.EdgeVelocity[j - 1], exponent);

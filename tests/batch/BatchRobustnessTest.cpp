@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 #include "BatchFixture.h"
@@ -37,7 +38,7 @@ struct Ran {
 // Runs ribcraft-batch with the arguments, standard input from `input`, standard output as
 // asked; a tool still running after `stopAfter` seconds gets SIGTERM (and SIGKILL after 60 s).
 Ran RunTool(const fs::path& dir, const std::vector<std::string>& args, const std::string& input,
-            Output output = Output::File, double stopAfter = 60) {
+            Output output = Output::File, double stopAfter = 60, const std::function<bool()>& stopWhen = {}) {
     const fs::path in = dir / "tool.in", out = dir / "tool.out", err = dir / "tool.err";
     std::ofstream(in, std::ios::binary) << input;
     const std::string tool = std::string(RIBCRAFT_BINARY_DIR) + "/src/batch/ribcraft-batch";
@@ -69,7 +70,7 @@ Ran RunTool(const fs::path& dir, const std::vector<std::string>& args, const std
     bool termed = false;
     while (::waitpid(child, &status, WNOHANG) == 0) {
         const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!termed && waited > stopAfter) {
+        if (!termed && (waited > stopAfter || (stopWhen && stopWhen()))) {
             ::kill(child, SIGTERM);
             termed = true;
         }
@@ -149,7 +150,16 @@ TEST_F(BatchToolTest, InterruptedFolderPolarsStayHonestAndResume) {
     std::ofstream(out / "summary.csv") << "an earlier, complete-looking summary\n";
     std::ofstream(out / "s3.dat.polar.csv") << "an earlier polar\n";
     const std::string script = "points 160\npolars " + in.string() + " " + out.string() + " 1e6\n";
-    const Ran stopped = RunTool(Dir(), {"--jobs", "1"}, script, Output::File, 0.6);
+    // Stopped once the first file is done, however fast or loaded the machine: the state file then
+    // holds its "running" line, the inputs and at least one finished file.
+    const auto firstFileDone = [&] {
+        std::istringstream lines(Slurp(out / "polars-state.txt"));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            ++count;
+        return count >= 3;
+    };
+    const Ran stopped = RunTool(Dir(), {"--jobs", "1"}, script, Output::File, 60, firstFileDone);
     for (const std::string& name : Names(out))
         EXPECT_NE(name[0], '.') << "a temporary file is left: " << name;
     const std::string state = Slurp(out / "polars-state.txt");

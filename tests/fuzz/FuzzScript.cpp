@@ -29,6 +29,13 @@ const std::filesystem::path& Scratch() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ribcraft-fuzz-script-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) fuzz::Broken(Target, "a scratch folder can be made");
         std::filesystem::current_path(pattern);
+        // Removed when the process ends (a plain buffer: it outlives every static object).
+        static char made[4096];
+        std::snprintf(made, sizeof made, "%s", pattern.c_str());
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(made, ec);
+        });
         return std::filesystem::path(pattern);
     }();
     return folder;
