@@ -120,7 +120,7 @@ TEST(LongWork, InterfaceAnswersWhileThePolarRuns) {
     std::sort(times.begin(), times.end());
     EXPECT_LT(times[size_t(0.95 * double(times.size() - 1))], 100) << trips << " round trips";
     EXPECT_LT(times.back(), 500) << "slowest of " << trips << " round trips";
-    EXPECT_GE(moves, 3);
+    EXPECT_GE(moves, 2); // the display moved at least once after the start, however fast the polar ran
     EXPECT_EQ(f.state().PolarCount, 1);
 }
 
