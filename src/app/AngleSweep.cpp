@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "analysis/Drag.h"
+#include "app/CoupledDriver.h"
 #include "app/PanelDriver.h"
 #include "app/Recompute.h"
 #include "app/dialogs/DialogProtocol.h"
@@ -21,6 +22,25 @@ Status Refused(const std::string& text) {
 std::string Csv(const std::string& text) {
     // The result texts are numbers; a comma could only come from a name.
     return text.find_first_of(",\"") == std::string::npos ? text : "\"" + text + "\"";
+}
+
+// The coupled solution's cells of a solved angle: its numbers where it
+// converged, empty cells and converged 0 where it did not.
+void CoupledCells(const SharedState& s, SweepRow& row) {
+    const CoupledStore& c = s.Coupled;
+    const bool converged = c.Solved && c.Converged && IsCurrent(s, s.Inputs.Stamps.Coupled, CoupledGroups);
+    row.converged = converged ? "1" : "0";
+    row.cl = row.cmC4 = row.cd = row.transitionUpper = row.transitionLower = row.stalled = row.cdf = row.cdp = "";
+    if (!converged) return;
+    const ShownCoefficients shown = ResultPanelCoefficients(s);
+    row.cl = shown.lift;
+    row.cmC4 = shown.cmC4;
+    row.cd = shown.drag;
+    row.cdf = FormatNumber(c.Cdf, "##0.000000");
+    row.cdp = FormatNumber(c.Cdp, "##0.000000");
+    row.transitionUpper = FormatNumber(c.XtrUpper, "0.0###");
+    row.transitionLower = FormatNumber(c.XtrLower, "0.0###");
+    row.stalled = c.Stalled ? "1" : "0";
 }
 
 // Solves the copy at one angle as the angle box would, and fills the row;
@@ -55,6 +75,7 @@ Status SolveRow(SharedState& s, const std::string& angle, bool viscous, SweepRow
         row.transitionLower = FormatNumber(s.TransitionXLower, "0.0###");
         row.stalled = t.Stalled ? "1" : "0";
     }
+    if (viscous && s.Viscous == 1) CoupledCells(s, row);
     return Status::Ok();
 }
 
@@ -62,6 +83,9 @@ std::string Title(const SharedState& s, bool viscous) {
     std::string title = "# sweep of \"" + s.SectionName + "\", flap " + s.Texts.FlapLengthText + " at " +
                         s.Texts.FlapDeflectionText + ", Re " + FreeForm(s.re) + ", " + std::to_string(s.PointCount) +
                         " points, ";
+    if (viscous && s.Viscous == 1)
+        return title + "coupled viscous solution, Ncrit " + FreeForm(s.Ncrit) + ", trips " + FreeForm(s.TripUpper) +
+               " (upper) " + FreeForm(s.TripLower) + " (lower)";
     return title + (viscous ? "with the drag estimate" : "inviscid");
 }
 
@@ -97,18 +121,24 @@ Result<SweepTable> RunSweep(const SharedState& state, const SweepRequest& reques
             return Status::Error(ErrorKind::KernelRefused, "the sweep cannot solve " + ShortestNumber(a) + " degrees");
         if (request.viscous && row.cd.empty()) table.warning += (table.warning.empty() ? "" : ", ") + row.alpha;
     }
-    if (!table.warning.empty()) table.warning = "no drag at " + table.warning + " degrees: " + BlErrorMessage;
+    table.coupled = request.viscous && s.Viscous == 1;
+    if (!table.warning.empty())
+        table.warning = table.coupled ? "the coupled viscous solution did not converge at " + table.warning +
+                                            " degrees: those rows have converged 0 and no coefficients"
+                                      : "no drag at " + table.warning + " degrees: " + BlErrorMessage;
     table.title = Title(s, request.viscous);
     return table;
 }
 
 std::string SweepTableText(const SweepTable& table) {
-    std::string text = table.title + '\n' + SweepColumns + '\n';
+    std::string text = table.title + '\n' + SweepColumns + (table.coupled ? CoupledSweepColumns : "") + '\n';
     for (const SweepRow& r : table.rows) {
         for (const std::string* cell :
              {&r.alpha, &r.cl, &r.cmLe, &r.cmC4, &r.cd, &r.transitionUpper, &r.transitionLower, &r.stalled, &r.clPanel})
             text += Csv(*cell) + ',';
-        text += Csv(r.cmLePanel) + '\n';
+        text += Csv(r.cmLePanel);
+        if (table.coupled) text += ',' + Csv(r.cdf) + ',' + Csv(r.cdp) + ',' + Csv(r.converged);
+        text += '\n';
     }
     return text;
 }

@@ -34,16 +34,25 @@ Result<std::vector<double>> SweepAngles(const SweepRequest& request);
 // lift and moment as the report writes them.
 struct SweepRow {
     std::string alpha, cl, cmLe, cmC4, cd, transitionUpper, transitionLower, stalled, clPanel, cmLePanel;
+    // With the coupled solution (Viscous 1): the friction and pressure parts
+    // of its drag and whether the point converged ("1" or "0"). cl, cm_c4, cd,
+    // the transition columns and stalled then hold the coupled numbers, empty
+    // at a point that did not converge.
+    std::string cdf, cdp, converged;
 };
 
 struct SweepTable {
     std::string title; // "# ..." naming the section, flap, Reynolds number and points
     std::vector<SweepRow> rows;
-    std::string warning; // the angles whose drag estimate failed, empty when none did
+    std::string warning;  // the angles whose drag estimate failed, empty when none did
+    bool coupled = false; // the coupled solution's columns are written
 };
 
-// Column names of a sweep table, in order.
+// Column names of a sweep table, in order; a table of the coupled solution
+// adds its own three at the end, so that a reader of the described columns
+// finds them where they were.
 inline constexpr const char* SweepColumns = "alpha,cl,cm_le,cm_c4,cd,xtr_upper,xtr_lower,stalled,cl_panel,cm_le_panel";
+inline constexpr const char* CoupledSweepColumns = ",cdf,cdp,converged";
 
 // Solves every angle of the request on a copy of s. Stops at the first angle
 // that cannot be solved, with its angle in the message.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/CoupledDriver.h"
 #include "app/FileCommands.h"
 #include "app/Kernels.h"
 #include "app/PanelDriver.h"
@@ -115,6 +116,8 @@ const std::vector<Setting>& Settings() {
         bounded("MeshMinY", &S::MeshMinY, -100, 100),
         counted("MeshX", &S::MeshX, MinPointsAround, MaxPointsAround),
         counted("MeshY", &S::MeshY, MinPointsRadial, MaxPointsRadial),
+        // The coupled solution's amplification exponent of free transition.
+        amount("Ncrit", &S::Ncrit, MinNcrit, MaxNcrit),
         // At least two chords, so that the circle clears the section.
         amount("OuterRadius", &S::OuterRadius, MinRadius, 1e6),
         {"Pinf", {0, 1e9, false, false}, OutOfRange::Refused, &S::Pinf},
@@ -128,7 +131,12 @@ const std::vector<Setting>& Settings() {
         bounded("PointRadius", &S::PointRadius, 0, 1),
         choice("PolarSolution", &S::PolarSolution, 1, 2),
         {"RhoInf", {1e-6, 1e4, false, false}, OutOfRange::Refused, nullptr, nullptr, storeRhoInf},
+        // Forced transition of the coupled solution, x/c of each surface (1: free).
+        amount("TripLower", &S::TripLower, MinTrip, MaxTrip),
+        amount("TripUpper", &S::TripUpper, MinTrip, MaxTrip),
         {"VInf", {0, 1e5, false, false}, OutOfRange::Refused, nullptr, nullptr, storeVInf},
+        // 1: the coupled viscous-inviscid solution in place of the described methods.
+        choice("Viscous", &S::Viscous, 0, 1),
         choice("XChoice", &S::XChoice, AirfoilSubView::VelocityDistribution, AirfoilSubView::BoundaryLayer),
         amount("re", &S::re, MinRe, MaxRe),
     };

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CoupledDriver.h"
 #include "app/PolarSweep.h"
 #include "app/Recompute.h"
 #include "app/ReportSource.h"
@@ -103,6 +104,11 @@ std::string ViewDataTable(const SharedState& s) {
 }
 
 std::string AsciiFileText(const SharedState& s) {
+    // With the coupled solution chosen, the surface Cp written is its own, station by station.
+    if (s.VFlag == ViewCode::SurfaceCp && HaveCoupledSolution(s)) {
+        const CoupledLayer &u = s.Coupled.Upper, &l = s.Coupled.Lower;
+        return JoinCrLf(CoupledCpLines(s.SectionName, s.Texts.AngleDisplay, u.x, u.cp, l.x, l.cp));
+    }
     AsciiExportSources src;
     src.VFlag = s.VFlag;
     src.sectionName = s.SectionName;
@@ -124,7 +130,13 @@ std::string AsciiFileText(const SharedState& s) {
         PolarRecord& record = polars.emplace_back();
         record.sectionName = p.Key.SectionName;
         record.reynoldsText = FreeForm(p.Key.re);
+        if (p.coupled())
+            record.methodLine =
+                CoupledPolarLabel(p) +
+                (p.unconvergedCount() > 0 ? ", " + std::to_string(p.unconvergedCount()) + " unconverged points left out"
+                                          : std::string());
         for (size_t k = 0; k < p.PolarData.size(); ++k) {
+            if (!p.converged(k)) continue;
             const PolarRow& row = p.PolarData[k];
             record.points.push_back({row[PolarAngle], row[PolarCl], row[PolarCd], row[PolarCm],
                                      row[PolarUpperTransition], row[PolarLowerTransition]});

@@ -109,11 +109,13 @@ struct Extremes {
     double clMax = NAN, alphaClMax = NAN, cdMin = NAN, ratioMax = NAN, alphaRatioMax = NAN;
 };
 
-// Over the angles the method predicts: a stalled point's lift and drag are beyond it.
+// Over the angles the method predicts: a stalled point's lift and drag are
+// beyond the described methods (the coupled solution predicts stall), and a
+// point that did not converge is no result at all.
 Extremes ExtremesOf(const PolarTable& t) {
     Extremes e;
     for (const PolarTableRow& r : t.rows) {
-        if (r.stalled) continue;
+        if ((r.stalled && !t.coupled) || !r.converged) continue;
         if (!(r.cl <= e.clMax)) e.clMax = r.cl, e.alphaClMax = r.alpha;
         if (!(r.cd >= e.cdMin)) e.cdMin = r.cd;
         if (r.cd > 0 && !(r.cl / r.cd <= e.ratioMax)) e.ratioMax = r.cl / r.cd, e.alphaRatioMax = r.alpha;
@@ -154,6 +156,11 @@ std::string FolderPolarsInputs(const SharedState& s, const std::vector<double>& 
     };
     for (const auto& [name, value] : values)
         text += std::string(" ") + name + " " + ShortestNumber(value);
+    // The coupled solution's settings, named only when it is chosen: a run of
+    // the described methods keeps the line it always had.
+    if (s.Viscous == 1)
+        text += " viscous 1 ncrit " + ShortestNumber(s.Ncrit) + " trip_upper " + ShortestNumber(s.TripUpper) +
+                " trip_lower " + ShortestNumber(s.TripLower);
     text += " re";
     for (double re : reynolds)
         text += " " + ShortestNumber(re);

@@ -13,7 +13,8 @@
 // A file that cannot be read, or a polar that could not be completed, is named
 // with its reason in the error column (a broken polar keeps the angles solved
 // before the fault); the other files are not affected. The extremes leave out
-// the stalled angles (their lift and drag are beyond what the method predicts).
+// the stalled angles of the described methods (their lift and drag are beyond
+// what those methods predict) and the points of a coupled polar that did not converge.
 //
 // The output folder tells at every moment what it holds. A run first removes
 // an earlier summary.csv, then writes OUT/polars-state.txt: "running" (or,

@@ -14,10 +14,22 @@ std::vector<PolarTable> PolarTablesOf(std::span<const StoredPolar> polars) {
         t.flapDeflection = p.Key.FlapDeflection;
         t.flapLength = p.Key.FlapLength;
         t.re = p.Key.re;
+        if (p.coupled()) {
+            t.coupled = true;
+            t.ncrit = p.Key.Ncrit;
+            t.tripUpper = p.Key.TripUpper;
+            t.tripLower = p.Key.TripLower;
+        }
         for (size_t i = 0; i < p.PolarData.size(); ++i) {
             const PolarRow& r = p.PolarData[i];
-            t.rows.push_back({r[PolarAngle], r[PolarCl], r[PolarCd] / 1000, r[PolarCm], r[PolarUpperTransition],
-                              r[PolarLowerTransition], p.stalled(i)});
+            PolarTableRow& row =
+                t.rows.emplace_back(PolarTableRow{r[PolarAngle], r[PolarCl], r[PolarCd] / 1000, r[PolarCm],
+                                                  r[PolarUpperTransition], r[PolarLowerTransition], p.stalled(i)});
+            if (p.coupled()) {
+                row.cdf = i < p.Cdf.size() ? p.Cdf[i] / 1000 : 0;
+                row.cdp = i < p.Cdp.size() ? p.Cdp[i] / 1000 : 0;
+                row.converged = p.converged(i);
+            }
         }
     }
     return tables;

@@ -24,6 +24,10 @@ struct PolarKey {
     int SurfacePoints = 0;
     int PolarSolution = 0;
     int FlowSeperationModel = 0;
+    // 1: a polar of the coupled viscous-inviscid solution, with its transition
+    // settings (all 0, and the two drag options above, for the described methods).
+    int Viscous = 0;
+    double Ncrit = 0, TripUpper = 0, TripLower = 0;
     friend bool operator==(const PolarKey&, const PolarKey&) = default;
 };
 
@@ -45,6 +49,19 @@ struct StoredPolar {
     // stall flag), so the lift of that row is beyond what the method predicts.
     std::vector<bool> Stalled = {};
     bool stalled(size_t row) const { return row < Stalled.size() && Stalled[row]; }
+    // A coupled polar keeps every angle it swept: per row the friction and
+    // pressure parts of the drag (x 1000, as PolarCd) and whether the point
+    // converged. A point that did not converge is never a result.
+    std::vector<double> Cdf = {}, Cdp = {};
+    std::vector<bool> Converged = {};
+    bool coupled() const { return Key.Viscous == 1; }
+    bool converged(size_t row) const { return !coupled() || (row < Converged.size() && Converged[row]); }
+    int unconvergedCount() const {
+        int n = 0;
+        for (size_t i = 0; i < PolarData.size(); ++i)
+            n += converged(i) ? 0 : 1;
+        return n;
+    }
     int PolarPoints() const { return static_cast<int>(PolarData.size()); }
     friend bool operator==(const StoredPolar&, const StoredPolar&) = default;
 };

@@ -9,6 +9,7 @@
 #include "analysis/AeroCoefficients.h"
 #include "analysis/Drag.h"
 #include "analysis/SurfaceStations.h"
+#include "app/CoupledDriver.h"
 #include "app/DragDriver.h"
 #include "app/Kernels.h"
 #include "app/PanelDriver.h"
@@ -117,6 +118,35 @@ bool sweepAngle(SharedState& s, double alpha, StoredPolar& polar) {
     return true;
 }
 
+// The coupled polar of the state's section: the outline of its panel
+// solution at the current angle (the outline does not turn with the angle),
+// swept by the coupled solution.
+PolarOutcome CoupledPolar(SharedState& s, PolarOutcome out, WorkControl* control) {
+    if (NewFlag(s) || !s.HaveSolution) {
+        if (const CommandResult r = PlainSolution(s); !r.ok()) {
+            s.Polars.Polars.pop_back();
+            s.PolarCount = int(s.Polars.Polars.size());
+            out.polar = 0;
+            out.computed = false;
+            out.result = r;
+            return out;
+        }
+        PanelArraysReused(s); // solved here for the outline only: a later redraw solves it whole
+    }
+    StoredPolar& polar = s.Polars.Polars.back();
+    polar.PolarData.reserve(CoupledPolarAngles().size());
+    const CoupledSweepOutcome sweep = SweepCoupledPolar(s, polar, control);
+    if (sweep.cancelled) {
+        out.result = CommandResult::failure(ErrorKind::Cancelled, PolarCancelledMessage);
+    } else if (!sweep.status.ok()) {
+        out.result = CommandResult::failure(ErrorKind::KernelRefused,
+                                            "The coupled viscous polar stopped: " + sweep.status.message());
+    } else {
+        out.result.warning = UnconvergedNote(sweep.unconverged, polar.PolarPoints());
+    }
+    return out;
+}
+
 } // namespace
 
 PolarKey CurrentPolarKey(const SharedState& s) {
@@ -133,8 +163,16 @@ PolarKey CurrentPolarKey(const SharedState& s) {
             key.FilePoints.insert(key.FilePoints.end(), list->begin() + 1, list->begin() + 1 + s.NLower);
     }
     key.SurfacePoints = s.SurfacePoints;
-    key.PolarSolution = s.PolarSolution;
-    key.FlowSeperationModel = s.FlowSeperationModel;
+    if (s.Viscous == 1) {
+        // The coupled polar depends on its own transition settings, not on the drag options.
+        key.Viscous = 1;
+        key.Ncrit = s.Ncrit;
+        key.TripUpper = s.TripUpper;
+        key.TripLower = s.TripLower;
+    } else {
+        key.PolarSolution = s.PolarSolution;
+        key.FlowSeperationModel = s.FlowSeperationModel;
+    }
     return key;
 }
 
@@ -175,6 +213,7 @@ PolarOutcome Polar(SharedState& s, WorkControl* control) {
     out.computed = true;
 
     s.SectionNumber = sectionNumber;
+    if (s.Viscous == 1) return CoupledPolar(s, out, control);
     const float remembered = s.Alpha;
     const int K = PolarStore::SweepSize;
     bool ok = true, cancelled = false;

@@ -6,6 +6,7 @@
 
 #include "analysis/Drag.h"
 #include "app/BoundaryLayer.h"
+#include "app/CoupledDriver.h"
 #include "app/DragDriver.h"
 #include "app/FlowFieldDriver.h"
 #include "app/PanelDriver.h"
@@ -110,6 +111,22 @@ void DragStep(SharedState& s, CommandResult& out) {
     if (!IsCurrent(s, made.ThinAirfoil, DragGroups)) {
         const double angle = (s.FlowSeperationModel == 1 && made.Drag.Made) ? s.EffectiveAlpha : s.Alpha;
         made.ThinAirfoil = UpdateThinAirfoil(s, angle) ? StampNow(s) : ResultStamp{};
+    }
+}
+
+// The coupled solution of the present inputs, when it is chosen. It is kept
+// with its stamp: a point that did not converge is a result of these inputs
+// too (shown as not available), and is not solved again until they change.
+void CoupledStep(SharedState& s, CommandResult& out) {
+    if (s.Viscous != 1) return;
+    ResultStamps& made = s.Inputs.Stamps;
+    if (IsCurrent(s, made.Coupled, CoupledGroups)) return;
+    const CommandResult r = SolveCoupled(s);
+    made.Coupled = s.Coupled.Solved ? StampNow(s) : ResultStamp{};
+    if (!r.ok()) {
+        if (out.ok()) out = r;
+    } else if (out.ok() && !r.warning.empty()) {
+        out.warning += (out.warning.empty() ? "" : "\n") + r.warning;
     }
 }
 
@@ -261,6 +278,7 @@ ResultNeeds NeedsOfView(const SharedState& s) {
     n.UserMesh = s.VFlag == ViewCode::Mesh;
     n.Contours = (s.VFlag == ViewCode::Streamlines || s.VFlag == ViewCode::PressureContours) ? s.VFlag : 0;
     n.Polar = s.VFlag == ViewCode::Polar;
+    n.Coupled = s.Viscous == 1;
     return n;
 }
 
@@ -273,6 +291,7 @@ CommandResult BringUpToDate(SharedState& s, const ResultNeeds& needs, WorkContro
         return out;
     }
     DragStep(s, out);
+    if (needs.Coupled) CoupledStep(s, out);
     BoundaryLayerStep(s, needs.BoundaryLayer, out);
     FlowStep(s, needs, out);
     if (needs.Polar) PolarStep(s, out, control);
@@ -280,7 +299,7 @@ CommandResult BringUpToDate(SharedState& s, const ResultNeeds& needs, WorkContro
 }
 
 bool AnyLongNeed(const ResultNeeds& n) {
-    return n.BoundaryLayer || n.UserMesh || n.Contours != 0 || n.Polar;
+    return n.BoundaryLayer || n.UserMesh || n.Contours != 0 || n.Polar || n.Coupled;
 }
 
 CommandResult RecomputeShortPart(SharedState& s, ResultNeeds& pending) {
@@ -295,12 +314,13 @@ CommandResult RecomputeShortPart(SharedState& s, ResultNeeds& pending) {
     if (!s.HaveSolution) return r; // nothing long can be computed, and the request is answered
     s.BlUpdateRequest = request;
     const ResultStamps& made = s.Inputs.Stamps;
-    pending.BoundaryLayer =
-        request == 1 || (view.BoundaryLayer && (!s.Bl.Solved || !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)));
+    pending.BoundaryLayer = request == 1 || (view.BoundaryLayer &&
+                                             (!s.Bl.Solved || !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)));
     pending.UserMesh = view.UserMesh && NewGrid(s);
     if (view.Contours != 0 && (!IsCurrent(s, made.FlowField, FlowFieldGroups) || s.Flow.ContourView != view.Contours))
         pending.Contours = view.Contours;
     pending.Polar = view.Polar && FindPolar(s, CurrentPolarKey(s)) == 0;
+    pending.Coupled = view.Coupled && !IsCurrent(s, made.Coupled, CoupledGroups);
     return r;
 }
 
@@ -343,6 +363,11 @@ bool AdoptLongPart(SharedState& s, SharedState&& work, const ResultNeeds& pendin
     if (pending.Polar) {
         s.Polars = std::move(work.Polars);
         s.PolarCount = work.PolarCount;
+    }
+    if (pending.Coupled) {
+        s.Coupled = std::move(work.Coupled);
+        made.Coupled = work.Inputs.Stamps.Coupled;
+        made.CoupledStart = work.Inputs.Stamps.CoupledStart;
     }
     return true;
 }

@@ -25,6 +25,9 @@ struct ResultNeeds {
     // ViewCode::PressureContours; 0 when the view shows no contours.
     int Contours = 0;
     bool Polar = false; // the current section's polar
+    // The coupled viscous solution of the current angle: every view while it
+    // is chosen (Viscous 1), since the result panel shows its numbers.
+    bool Coupled = false;
 };
 
 // What the view state.VFlag (with its sub-view) shows.

@@ -32,6 +32,16 @@ ReportInputs ReportInputsFor(const SharedState& s) {
     in.CmC4B = QuarterChordMoment(s.ClBl, s.CmLeBl, s.Alpha, s.CdCFD);
     // Only a boundary layer of the present inputs is reported.
     in.HaveBl = s.Bl.Solved && IsCurrent(s, s.Inputs.Stamps.BoundaryLayer, BoundaryLayerGroups);
+    // The coupled solution's own column, while it is chosen.
+    in.ShowCoupled = s.Viscous == 1;
+    const CoupledStore& c = s.Coupled;
+    in.HaveCoupled = in.ShowCoupled && c.Solved && c.Converged && IsCurrent(s, s.Inputs.Stamps.Coupled, CoupledGroups);
+    if (in.HaveCoupled) {
+        in.ClV = c.Cl;
+        in.CdV = c.Cd;
+        in.CmC4V = c.Cm;
+        in.NormalV = NormalForce(c.Cl, c.Alpha, c.Cd);
+    }
     return in;
 }
 

@@ -26,8 +26,9 @@ enum InputGroup : unsigned {
     DragOptionsGroup = 1u << 5, // PolarSolution, FlowSeperationModel
     BlOptionsGroup = 1u << 6,   // BlPoints, BlLimit, BlOptions, BlRough
     MeshGroup = 1u << 7,        // MeshX, MeshY, OuterRadius, GridCluster
+    ViscousGroup = 1u << 8,     // Viscous, Ncrit, TripUpper, TripLower
 };
-inline constexpr int InputGroupCount = 8;
+inline constexpr int InputGroupCount = 9;
 
 // What each result depends on.
 inline constexpr unsigned OutlineGroups = SectionGroup | PointsGroup | FlapGroup;
@@ -36,6 +37,9 @@ inline constexpr unsigned DragGroups = PanelGroups | ReynoldsGroup | DragOptions
 inline constexpr unsigned BoundaryLayerGroups = PanelGroups | ReynoldsGroup | BlOptionsGroup;
 inline constexpr unsigned UserMeshGroups = OutlineGroups | MeshGroup;
 inline constexpr unsigned FlowFieldGroups = PanelGroups;
+inline constexpr unsigned CoupledGroups = PanelGroups | ReynoldsGroup | ViscousGroup;
+// A coupled solution of the same outline and options starts the next angle.
+inline constexpr unsigned CoupledStartGroups = OutlineGroups | ReynoldsGroup | ViscousGroup;
 
 // Revision numbers of the groups. Numbers come from one clock that only
 // moves forward, so a number is never given to two different sets of values.
@@ -108,6 +112,17 @@ struct MeshInputs {
     friend bool operator==(const MeshInputs&, const MeshInputs&) = default;
 };
 
+// The coupled viscous-inviscid solution: Viscous 1 puts it in place of the
+// described methods' lift, drag, moment and boundary layer; Ncrit is the
+// amplification exponent of free transition; a trip forces transition at
+// that chord position of its surface (1: free transition).
+struct ViscousInputs {
+    int Viscous = 0;
+    double Ncrit = 9;
+    double TripUpper = 1, TripLower = 1;
+    friend bool operator==(const ViscousInputs&, const ViscousInputs&) = default;
+};
+
 // Every input a result depends on, group by group.
 struct InputGroups : SectionInputs,
                      PointsInputs,
@@ -116,7 +131,8 @@ struct InputGroups : SectionInputs,
                      ReynoldsInputs,
                      DragOptionsInputs,
                      BlOptionsInputs,
-                     MeshInputs {
+                     MeshInputs,
+                     ViscousInputs {
     friend bool operator==(const InputGroups&, const InputGroups&) = default;
 };
 
@@ -143,6 +159,8 @@ inline bool SameGroup(unsigned g, const InputGroups& a, const InputGroups& b) {
         return SameValues<BlOptionsInputs>(a, b);
     case MeshGroup:
         return SameValues<MeshInputs>(a, b);
+    case ViscousGroup:
+        return SameValues<ViscousInputs>(a, b);
     default:
         return true;
     }
@@ -162,7 +180,8 @@ struct SolvedInputs {
 };
 
 struct ResultStamps {
-    ResultStamp Panel, Drag, ThinAirfoil, BoundaryLayer, UserMesh, FlowField;
+    ResultStamp Panel, Drag, ThinAirfoil, BoundaryLayer, UserMesh, FlowField, Coupled;
+    ResultStamp CoupledStart; // what the warm start of the coupled solution was made from
     friend bool operator==(const ResultStamps&, const ResultStamps&) = default;
 };
 

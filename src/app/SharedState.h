@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/BoundaryLayerStore.h"
+#include "app/CoupledStore.h"
 #include "app/FlowFieldStore.h"
 #include "app/PolarStore.h"
 #include "app/Revisions.h"
@@ -110,6 +111,8 @@ struct Results {
     BoundaryLayerStore Bl;
     PolarStore Polars;
     int PolarCount = 0;
+    // The coupled viscous-inviscid solution of the current angle (Viscous 1).
+    CoupledStore Coupled;
 
     PanelTexts Texts;
     friend bool operator==(const Results&, const Results&) = default;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/Commands.h"
+#include "app/CoupledDriver.h"
 #include "app/FileCommands.h"
 #include "app/PanelDriver.h"
 #include "app/Recompute.h"
@@ -439,17 +440,29 @@ CommandResult BatchRunner::pngCommand(const std::vector<std::string>& w) {
 
 void BatchRunner::printResults() {
     const PanelTexts& t = m_state.Texts;
+    const ShownCoefficients shown = ResultPanelCoefficients(m_state);
     m_out << "airfoil = " << m_state.SectionName << '\n'
           << "alpha = " << t.AngleDisplay << '\n'
           << "flap_length = " << t.FlapLengthText << '\n'
           << "flap_deflection = " << t.FlapDeflectionText << '\n'
-          << "cl = " << t.LiftText << '\n'
+          << "cl = " << shown.lift << '\n'
           << "cm_le = " << t.CmLeText << '\n'
-          << "cm_c4 = " << t.CmC4Text << '\n'
+          << "cm_c4 = " << shown.cmC4 << '\n'
           << "alpha_cl0 = " << t.AlphaCl0Text << '\n'
           << "xcp = " << t.XcpText << '\n'
-          << "cd = " << t.DragText << '\n'
-          << "stalled = " << (t.Stalled ? "Airfoil Stalled" : "") << '\n';
+          << "cd = " << shown.drag << '\n'
+          << "stalled = " << (shown.stalled ? "Airfoil Stalled" : "") << '\n';
+    if (m_state.Viscous != 1) return;
+    // The coupled solution's own lines: the parts of its drag, transition and convergence.
+    const CoupledStore& c = m_state.Coupled;
+    const bool have = HaveCoupledSolution(m_state);
+    const auto number = [have](double v, const char* picture) { return have ? FormatNumber(v, picture) : "N/A"; };
+    m_out << "cdf = " << number(c.Cdf, "##0.000000") << '\n'
+          << "cdp = " << number(c.Cdp, "##0.000000") << '\n'
+          << "xtr_upper = " << number(c.XtrUpper, "0.0###") << '\n'
+          << "xtr_lower = " << number(c.XtrLower, "0.0###") << '\n'
+          << "converged = " << (have ? "1" : "0") << '\n'
+          << "iterations = " << (c.Solved ? std::to_string(c.Iterations) : "N/A") << '\n';
 }
 
 std::string OutputLost(std::ostream& out) {

@@ -59,6 +59,22 @@ std::vector<std::string> DistributionLines(int vflag, std::string_view sectionNa
     return lines;
 }
 
+std::vector<std::string> CoupledCpLines(std::string_view sectionName, std::string_view angleDisplay,
+                                        std::span<const double> upperX, std::span<const double> upperCp,
+                                        std::span<const double> lowerX, std::span<const double> lowerCp) {
+    std::vector<std::string> lines{"Surface Cp for: " + std::string(sectionName) + " at " + std::string(angleDisplay) +
+                                   ", coupled viscous solution"};
+    const auto block = [&lines](const char* heading, std::span<const double> x, std::span<const double> v) {
+        const size_t n = std::min(x.size(), v.size());
+        lines.push_back(heading + FreeForm(static_cast<double>(n)) + " Points");
+        for (size_t i = 0; i < n; ++i)
+            lines.push_back(pairRow(x[i], v[i], "#0.000000"));
+    };
+    block("Upper Surface Cp (x,Cp) ", upperX, upperCp);
+    block("Lower Surface Cp (x,Cp) ", lowerX, lowerCp);
+    return lines;
+}
+
 std::vector<std::string> MeshLines(int meshX, int meshY, const float* gridX, const float* gridY) {
     std::vector<std::string> lines;
     lines.push_back(PrintLine().join(PrintItem(meshX)).zone(PrintItem(meshY)).str());
@@ -79,6 +95,7 @@ std::vector<std::string> PolarLines(std::span<const PolarRecord> polars) {
     for (const PolarRecord& polar : polars) {
         lines.push_back("Lift-Drag Polar for " + polar.sectionName);
         lines.push_back("Reynolds Number: " + polar.reynoldsText);
+        if (!polar.methodLine.empty()) lines.push_back(polar.methodLine);
         lines.push_back(PrintLine()
                             .join("Angle(Deg)")
                             .zone("Cl      ")

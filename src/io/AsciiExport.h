@@ -34,6 +34,13 @@ std::vector<std::string> CoordinateLines(std::string_view sectionName, std::span
 std::vector<std::string> DistributionLines(int vflag, std::string_view sectionName, std::string_view angleDisplay,
                                            std::span<const float> x, std::span<const float> value);
 
+// View 2 with the coupled viscous solution: its Cp station by station from
+// the stagnation point to the trailing edge, upper surface first; each block
+// says how many points it has.
+std::vector<std::string> CoupledCpLines(std::string_view sectionName, std::string_view angleDisplay,
+                                        std::span<const double> upperX, std::span<const double> upperCp,
+                                        std::span<const double> lowerX, std::span<const double> lowerCp);
+
 // View 6: the mesh size, then every ring j = 1..meshY from k = meshX down to 1.
 std::vector<std::string> MeshLines(int meshX, int meshY, const float* gridX, const float* gridY);
 
@@ -51,6 +58,9 @@ struct PolarRecord {
     std::string sectionName;
     std::string reynoldsText; // as the polar was labelled, e.g. "1000000"
     std::vector<PolarPoint> points;
+    // A line naming the method of a coupled polar (its unconverged points are
+    // left out of the listing and counted there); empty for the described methods.
+    std::string methodLine = {};
 };
 
 // View 10: every stored polar, one after the other.

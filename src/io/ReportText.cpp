@@ -46,6 +46,37 @@ ReportDerived ReportDerivedCells(double normal, double cmLe, double cmC4Value) {
     return {cmC4, FormatNumber(-cmLe / normal * 100.0, "00") + "%c"};
 }
 
+namespace {
+
+// The fifth zone of the table lines (the last eight lines so far).
+void AddCoupledColumn(const ReportInputs& in, std::vector<ReportLine>& lines) {
+    const auto v = [&in](double value, const char* picture) {
+        return in.HaveCoupled && std::isfinite(value) ? FormatNumber(value, picture) : std::string(NotAvailable);
+    };
+    ReportDerived derived;
+    if (in.HaveCoupled) derived = ReportDerivedCells(in.NormalV, in.CmC4V - in.NormalV / 4, in.CmC4V);
+    const std::string na(NotAvailable);
+    const std::string cells[] = {"Coupled Viscous",
+                                 std::string(15, '-'),
+                                 v(in.ClV, "0.0###"),
+                                 v(in.CmC4V - in.NormalV / 4, "0.0###"),
+                                 in.HaveCoupled ? derived.cmC4 : na,
+                                 "Not Comp.",
+                                 in.HaveCoupled ? derived.xcp : na,
+                                 v(in.CdV, "0.0#####")};
+    const size_t first = lines.size() - 8;
+    for (size_t k = 0; k < 8; ++k) {
+        // Field k starts at zone k, as a drawing surface places it (the rule
+        // before it fills its zone to the end, so the text is padded by hand).
+        ReportLine& line = lines[first + k];
+        const size_t at = 4 * size_t(ReportZoneWidth);
+        line.text += std::string(line.text.size() < at ? at - line.text.size() : 1, ' ') + cells[k];
+        line.fields.push_back(cells[k]);
+    }
+}
+
+} // namespace
+
 std::vector<ReportLine> ReportLines(const ReportInputs& in) {
     std::vector<ReportLine> lines;
     lines.push_back(plain(" Zephyrin Report", ReportTitleFontSize));
@@ -69,6 +100,7 @@ std::vector<ReportLine> ReportLines(const ReportInputs& in) {
     lines.push_back(zoned({"    Angle (Cl=0)", in.alphaCl0Text, "Not Comp.", "Not Comp."}));
     lines.push_back(zoned({"    Cent. of Pres", in.xcpText, panel.xcp, corrected.xcp}));
     lines.push_back(zoned({"    Drag Coefficient", "N/A", in.dragText, bl(in.CdB, "0.0#####")}));
+    if (in.ShowCoupled) AddCoupledColumn(in, lines);
     lines.push_back(plain(""));
     lines.push_back(plain(""));
     return lines;

@@ -37,6 +37,10 @@ struct ReportInputs {
     // corrected column while its drag is not available.
     double NormalP = 0, NormalB = 0;
     bool HaveBl = true; // false: no boundary layer for these inputs, its column shows "N/A"
+    // The coupled viscous solution's column, shown only while it is chosen;
+    // its cells are "N/A" while it has no converged point of these inputs.
+    bool ShowCoupled = false, HaveCoupled = false;
+    double ClV = 0, CdV = 0, CmC4V = 0, NormalV = 0;
 };
 
 struct ReportLine {
@@ -47,6 +51,7 @@ struct ReportLine {
 };
 
 // The report from top to bottom: title, angle line, empty line, eight table lines, two empty lines.
+// With the coupled solution the table lines have a fifth field, its column.
 std::vector<ReportLine> ReportLines(const ReportInputs& in);
 
 // Derived cells of one column: Cm(c/4) and the centre of pressure ("27%c"). The centre of pressure is

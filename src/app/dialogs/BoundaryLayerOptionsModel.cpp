@@ -41,6 +41,10 @@ BoundaryLayerOptionsModel::BoundaryLayerOptionsModel(SharedState& state) : m_sta
     flowSeparationModel = state.FlowSeperationModel == 1 ? 1 : 0;
     displayOption = offeredDisplay(state.BlDisplayOpt) ? state.BlDisplayOpt : 0;
     polarSolution = state.PolarSolution == 2 ? 2 : 1;
+    coupled = state.Viscous == 1;
+    ncritText = DecimalText(state.Ncrit);
+    tripUpperText = DecimalText(state.TripUpper);
+    tripLowerText = DecimalText(state.TripLower);
 }
 
 std::vector<std::string> BoundaryLayerOptionsModel::profileCountList() {
@@ -70,6 +74,9 @@ DialogCheck BoundaryLayerOptionsModel::check() const {
     CheckNumber(c, "BlPoints", "No. of Points in BLayer", blPointsText, RuleOf("BlPoints"));
     CheckNumber(c, "BlLimit", "Grid Height", gridHeightText, RuleOf("BlLimit"));
     CheckNumber(c, "MaxCdSetting", "Maximum Cd Setting", maxCdText, RuleOf("MaxCdSetting"));
+    CheckNumber(c, "Ncrit", "Ncrit", ncritText, RuleOf("Ncrit"));
+    CheckNumber(c, "TripUpper", "Trip, upper surface", tripUpperText, RuleOf("TripUpper"));
+    CheckNumber(c, "TripLower", "Trip, lower surface", tripLowerText, RuleOf("TripLower"));
     return c;
 }
 
@@ -88,6 +95,10 @@ CommandResult BoundaryLayerOptionsModel::ok() {
     all.add(SetValue(next, "FlowSeperationModel", flowSeparationModel == 1 ? 1 : 0));
     if (offeredDisplay(displayOption)) all.add(SetValue(next, "BlDisplayOpt", displayOption));
     all.add(SetValue(next, "PolarSolution", polarSolution == 2 ? 2 : 1));
+    all.add(SetValue(next, "Viscous", coupled ? 1 : 0));
+    all.add(SetValue(next, "Ncrit", ncritText));
+    all.add(SetValue(next, "TripUpper", tripUpperText));
+    all.add(SetValue(next, "TripLower", tripLowerText));
     if (!all.failed()) m_state = std::move(next);
     return all.result();
 }

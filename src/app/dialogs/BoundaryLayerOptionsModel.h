@@ -47,12 +47,16 @@ public:
     int flowSeparationModel = 0; // 1 "Employ Simple Flow Seperation Model", 0 "No Flow Seperation Model"
     int displayOption = 1;       // BlDisplayOpt, profiles or thickness; 0 = none of the four chosen (the view is kept)
     int polarSolution = 1;       // 2 "Direct Solution of Momentum Equations", 1 "Solution due to E. Truckenbrodt"
+    // The further method "Coupled Viscous-Inviscid Solution" (Viscous) and its
+    // settings: Ncrit and the trip positions (x/c, 1 = free transition).
+    bool coupled = false;
+    std::string ncritText, tripUpperText, tripLowerText;
 
     // The typed values as OK would take them: text where a number belongs, a
     // Reynolds number, count or height of zero or less and a negative
     // roughness are refused; the others are pulled into their ranges with a
     // note. Field names are the state's names (re, BlRough, BlVelView,
-    // PointCount, BlPoints, BlLimit, MaxCdSetting).
+    // PointCount, BlPoints, BlLimit, MaxCdSetting, Ncrit, TripUpper, TripLower).
     DialogCheck check() const;
 
     // OK: every value as SetValue (app/Commands.h) takes it; nothing changes
