@@ -65,7 +65,10 @@ frmBoundaryLayer::frmBoundaryLayer(SharedState& state, QWidget* parent)
                             {"PointCount", m_points},
                             {"BlPoints", m_blPoints},
                             {"BlLimit", m_grid},
-                            {"MaxCdSetting", m_maxCd}})) {
+                            {"MaxCdSetting", m_maxCd},
+                            {"Ncrit", m_ncrit},
+                            {"TripUpper", m_tripUpper},
+                            {"TripLower", m_tripLower}})) {
                 showTabOf(focusWidget());
                 return;
             }
@@ -79,6 +82,8 @@ frmBoundaryLayer::frmBoundaryLayer(SharedState& state, QWidget* parent)
         NumberBox(list, false, false);
     NumberBox(m_grid, false, true);
     NumberBox(m_maxCd, false, true);
+    for (QLineEdit* box : {m_ncrit, m_tripUpper, m_tripLower})
+        NumberBox(box, false, true);
     adjustSize();
     CentreOverParent(this);
 }
@@ -157,11 +162,27 @@ QWidget* frmBoundaryLayer::polarTab() {
     auto* method = new QGroupBox("Momentum Equations Solution Method for Cl/Cd polar", tab);
     auto* methodColumn = new QVBoxLayout(method);
     m_polar[0] = option(method, methodColumn, 10, "Direct Solution of Momentum Equations", m_model->polarSolution == 2);
-    m_polar[1] = option(method, methodColumn, 11, "Solution due to E. Truckenbrodt", m_model->polarSolution == 1);
+    m_polar[0]->setChecked(!m_model->coupled && m_model->polarSolution == 2);
+    m_polar[1] = option(method, methodColumn, 11, "Solution due to E. Truckenbrodt",
+                        !m_model->coupled && m_model->polarSolution == 1);
+    // The further method: the coupled viscous-inviscid solution, with its transition settings.
+    m_polar[2] =
+        option(method, methodColumn, 14, "Coupled Viscous-Inviscid Solution (stall, bubbles)", m_model->coupled);
+    auto* coupled = new QGroupBox("Coupled Solution: Transition", tab);
+    coupled->setObjectName("Frame5");
+    auto* coupledForm = new QFormLayout(coupled);
+    m_ncrit = textBox(coupled, "Text3", m_model->ncritText);
+    m_tripUpper = textBox(coupled, "Text4", m_model->tripUpperText);
+    m_tripLower = textBox(coupled, "Text5", m_model->tripLowerText);
+    m_ncrit->setToolTip("Amplification exponent of free transition, 1 to 14 (9: a clean wind tunnel)");
+    coupledForm->addRow("Ncrit", m_ncrit);
+    coupledForm->addRow("Trip, upper surface (x/c, 1 = free)", m_tripUpper);
+    coupledForm->addRow("Trip, lower surface (x/c, 1 = free)", m_tripLower);
     layout->addWidget(graph);
     layout->addWidget(separation);
     layout->addWidget(views);
     layout->addWidget(method);
+    layout->addWidget(coupled);
     return tab;
 }
 
@@ -180,7 +201,12 @@ void frmBoundaryLayer::store() {
     m.flowSeparationModel = m_separation[0]->isChecked() ? 1 : 0;
     for (int i = 0; i < 4; ++i)
         if (m_display[i]->isChecked()) m.displayOption = BlSubView::UpperProfiles + i;
-    m.polarSolution = m_polar[1]->isChecked() ? 1 : 2;
+    // The coupled method keeps the drag method chosen before it for the described polars.
+    m.coupled = m_polar[2]->isChecked();
+    if (!m.coupled) m.polarSolution = m_polar[1]->isChecked() ? 1 : 2;
+    m.ncritText = m_ncrit->text().toStdString();
+    m.tripUpperText = m_tripUpper->text().toStdString();
+    m.tripLowerText = m_tripLower->text().toStdString();
 }
 
 void frmBoundaryLayer::reject() {

@@ -19,7 +19,9 @@
 //     Option6..9                  the boundary-layer view (upper/lower profiles, upper/lower thickness)
 //     Frame "Momentum Equations Solution Method for Cl/Cd polar"
 //                                 Option10 "Direct Solution of Momentum Equations", Option11 "Solution due to E.
-//                                 Truckenbrodt"
+//                                 Truckenbrodt", Option14 "Coupled Viscous-Inviscid Solution (stall, bubbles)"
+//     Frame5 "Coupled Solution: Transition"  Text3 Ncrit, Text4 and Text5 the trips (x/c) of the upper and
+//                                 lower surface
 //   Command1 "OK"                 stores every setting and asks for a new boundary-layer solution
 //   Command2 "Cancel"             DialogCancelled 1, nothing stored
 // The rules live in BoundaryLayerOptionsModel.
@@ -67,7 +69,8 @@ private:
     QComboBox* m_maxCd = nullptr;
     QRadioButton* m_separation[2] = {};
     QRadioButton* m_display[4] = {};
-    QRadioButton* m_polar[2] = {};
+    QRadioButton* m_polar[3] = {};
+    QLineEdit *m_ncrit = nullptr, *m_tripUpper = nullptr, *m_tripLower = nullptr;
 };
 
 } // namespace ribcraft

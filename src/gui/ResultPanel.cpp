@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/CoupledDriver.h"
 #include "app/SharedState.h"
 
 namespace ribcraft {
@@ -66,7 +67,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     g->addWidget(Label17 = value("Label17", this), r++, 1);
     g->addWidget(caption("Flap Defl.", "Label15", this), r, 0);
     g->addWidget(Label16 = value("Label16", this), r++, 1);
-    auto* results = caption("Results", "Label19", this);
+    auto* results = Label19 = caption("Results", "Label19", this);
     results->setStyleSheet(QStringLiteral("font-weight: bold"));
     g->addWidget(results, r++, 0, 1, 2);
     g->addWidget(caption("Cl", "Label3", this), r, 0);
@@ -93,18 +94,21 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
 
 void ResultPanel::showTexts(const SharedState& s) {
     const PanelTexts& t = s.Texts;
+    // Cl, Cm (c/4) and Cd are the coupled solution's while it is chosen, and the heading says so.
+    const ShownCoefficients shown = ResultPanelCoefficients(s);
+    Label19->setText(s.Viscous == 1 ? QStringLiteral("Results (coupled viscous)") : QStringLiteral("Results"));
     Text1->setText(q(s.SectionName));
     Text2->setText(q(s.AngleText));
     Text5->setText(q(t.AngleDisplay));
     Label16->setText(q(t.FlapDeflectionText));
     Label17->setText(q(t.FlapLengthText));
-    Text3->setText(q(t.LiftText));
+    Text3->setText(q(shown.lift));
     Text4->setText(q(t.CmLeText));
-    Label11->setText(q(t.CmC4Text));
+    Label11->setText(q(shown.cmC4));
     Label12->setText(q(t.AlphaCl0Text));
     Label13->setText(q(t.XcpText));
-    Label20->setText(q(t.DragText));
-    Label22->setVisible(t.Stalled);
+    Label20->setText(q(shown.drag));
+    Label22->setVisible(shown.stalled);
 }
 
 void ResultPanel::mouseDoubleClickEvent(QMouseEvent* e) {

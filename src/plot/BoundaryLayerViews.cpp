@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/CoupledDriver.h"
 #include "app/SharedState.h"
 #include "base/ViewCodes.h"
 #include "io/AsciiExport.h"
@@ -76,14 +77,15 @@ void addCurve(Surface& target, const Curve& c, int colour, const GraphSpec& g) {
 
 // The frame with the first curve, then the others.
 void drawCurves(Surface& target, const SharedState& st, const std::vector<Curve>& curves,
-                const std::vector<int>& colours, const GraphSpec& g, bool wideRight) {
+                const std::vector<int>& colours, const GraphSpec& g, bool wideRight,
+                const std::string* title = nullptr) {
     GraphContext context = GraphContext::FromState(st);
     context.ScaleGraph = wideRight ? 1 : 0;
     const Curve none;
     const Curve& first = curves.empty() ? none : curves.front();
     DrawGridGraph(target, first.x, first.y, int(first.x.size()), curves.empty() ? 15 : colours.front(), CurveWidth,
-                  DrawSolid, g.xmin, g.xmax, g.ymin, g.ymax, g.nx, g.ny, g.xCaption, g.yCaption, st.Bl.ResultLine,
-                  context);
+                  DrawSolid, g.xmin, g.xmax, g.ymin, g.ymax, g.nx, g.ny, g.xCaption, g.yCaption,
+                  title ? *title : st.Bl.ResultLine, context);
     for (size_t k = 1; k < curves.size(); ++k)
         addCurve(target, curves[k], colours[k], g);
 }
@@ -186,11 +188,57 @@ void drawFriction(Surface& target, const SharedState& st, const BlSurfaceSolutio
     drawCurves(target, st, {cf}, {15}, g, false);
 }
 
+// The coupled solution's layer of one surface against the distance from the
+// stagnation point: displacement thickness with the momentum thickness (and
+// the wake's, beyond the trailing edge) or the skin friction.
+void drawCoupledLayer(Surface& target, const SharedState& st, bool upper, bool friction) {
+    const CoupledStore& c = st.Coupled;
+    const CoupledLayer& l = upper ? c.Upper : c.Lower;
+    Curve first, second;
+    double top = 0, lo = 0;
+    for (int i = 0; i < l.count(); ++i) {
+        const size_t k = size_t(i);
+        first.x.push_back(l.s[k]);
+        first.y.push_back(friction ? l.cf[k] : l.deltaStar[k]);
+        second.x.push_back(l.s[k]);
+        second.y.push_back(l.theta[k]);
+        top = std::max(top, first.y.back());
+        lo = std::min(lo, first.y.back());
+    }
+    GraphSpec g;
+    g.xmax = 1.2;
+    if (friction) {
+        // The friction at the stagnation point grows without bound; the range follows the rest.
+        std::vector<double> sorted = first.y;
+        std::sort(sorted.begin(), sorted.end());
+        top = sorted.empty() ? 1 : sorted[size_t(0.9 * double(sorted.size() - 1))];
+        yAxis(std::min(0.0, lo), 2 * top, g);
+    } else {
+        yAxis(0, 1.1 * top, g);
+    }
+    const char* side = upper ? "Upper Surface" : "Lower Surface";
+    g.xCaption = std::string("Arc Length (from the stagnation point, ") + side + ")";
+    g.yCaption = friction ? "Friction Coefficient (coupled)" : "Delta* (upper curve), Theta (lower curve)";
+    const std::string title = "Coupled viscous solution: Cl " + FormatNumber(c.Cl, "0.000") + ", Cd " +
+                              FormatNumber(c.Cd, "0.00000") + ", transition x/c " +
+                              FormatNumber(upper ? c.XtrUpper : c.XtrLower, "0.000");
+    if (friction)
+        drawCurves(target, st, {first}, {15}, g, false, &title);
+    else
+        drawCurves(target, st, {first, second}, {15, BlasiusColour}, g, false, &title);
+}
+
 } // namespace
 
 // BlDisplayOpt: odd = upper surface, even = lower; 1-2 profiles, 3-4 thickness, 5-6 friction.
 void DrawBoundaryLayerGraph(Surface& target, const SharedState& st) {
     const bool upper = st.BlDisplayOpt % 2 == 1;
+    // With the coupled solution chosen, the thickness and friction graphs are its own.
+    if (HaveCoupledSolution(st) && st.BlDisplayOpt >= BlSubView::UpperThickness &&
+        st.BlDisplayOpt <= BlSubView::LowerFriction) {
+        drawCoupledLayer(target, st, upper, st.BlDisplayOpt >= BlSubView::UpperFriction);
+        return;
+    }
     const BlSurfaceSolution& w = upper ? st.Bl.Upper : st.Bl.Lower;
     if (!st.Bl.Solved || w.SolvedCount < 2) return;
     switch (st.BlDisplayOpt) {

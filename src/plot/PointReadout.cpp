@@ -44,7 +44,9 @@ void polarPoints(const SharedState& s, Nearest& near) {
     if (s.PolarView == PolarSubView::ClCmAlpha) xc = PolarAngle, yc = PolarCl, yc2 = PolarCm;
     if (s.PolarView == PolarSubView::Transition) yc = PolarUpperTransition, yc2 = PolarLowerTransition;
     for (const StoredPolar& p : ActivePolars(s))
-        for (const PolarRow& r : p.PolarData) {
+        for (size_t k = 0; k < p.PolarData.size(); ++k) {
+            if (!p.converged(k)) continue; // not drawn: a point that did not converge is no result
+            const PolarRow& r = p.PolarData[k];
             const auto text = [&p, r] {
                 return p.Key.SectionName + ":  alpha = " + FormatNumber(r[PolarAngle], "0.0") +
                        "  Cl = " + n3(r[PolarCl]) + "  Cd = " + FormatNumber(r[PolarCd] / 1000, "0.00000") +

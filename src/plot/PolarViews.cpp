@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CoupledDriver.h"
 #include "app/PolarSweep.h"
 #include "app/SharedState.h"
 #include "base/ViewCodes.h"
@@ -78,11 +79,20 @@ int polarLineStyle(size_t j, int curveStyle) {
     return styles[(j / PolarColourCount) % std::size(styles)];
 }
 
+// The points of a polar that are results: a coupled polar's points that did
+// not converge are left out (the legend counts them).
+std::vector<size_t> shownRows(const StoredPolar& polar) {
+    std::vector<size_t> rows;
+    for (size_t k = 0; k < polar.PolarData.size(); ++k)
+        if (polar.converged(k)) rows.push_back(k);
+    return rows;
+}
+
 std::vector<double> column(const StoredPolar& polar, int c) {
     std::vector<double> values;
     values.reserve(polar.PolarData.size());
-    for (const PolarRow& row : polar.PolarData)
-        values.push_back(row[size_t(c)]);
+    for (size_t k : shownRows(polar))
+        values.push_back(polar.PolarData[k][size_t(c)]);
     return values;
 }
 
@@ -111,7 +121,8 @@ std::vector<PolarCurve> fittedCurves(int polarView, double maxCd, std::span<cons
     double xlo = curves[0].xmin, xhi = curves[0].xmax, ylo = curves[0].ymin, yhi = curves[0].ymax;
     for (const PolarCurve& c : curves)
         for (const StoredPolar& p : polars)
-            for (const PolarRow& row : p.PolarData) {
+            for (size_t k : shownRows(p)) {
+                const PolarRow& row = p.PolarData[k];
                 const double x = row[size_t(c.xColumn)], y = row[size_t(c.yColumn)];
                 if (!std::isfinite(x) || !std::isfinite(y)) continue;
                 xlo = std::min(xlo, x), xhi = std::max(xhi, x);
@@ -142,13 +153,14 @@ void drawPolarCurves(Surface& target, const SharedState& state, const std::vecto
     context.CurveColour = colour;
     for (const PolarCurve& c : curves) {
         const std::vector<double> x = column(polar, c.xColumn), y = column(polar, c.yColumn);
-        DrawGridGraph(target, x, y, polar.PolarPoints(), 0, 1, polarLineStyle(j, c.lineStyle), c.xmin, c.xmax, c.ymin,
-                      c.ymax, c.nx, c.ny, c.xCaption, c.yCaption, c.title, context);
+        const std::vector<size_t> rows = shownRows(polar);
+        DrawGridGraph(target, x, y, int(x.size()), 0, 1, polarLineStyle(j, c.lineStyle), c.xmin, c.xmax, c.ymin, c.ymax,
+                      c.nx, c.ny, c.xCaption, c.yCaption, c.title, context);
         // The graph keeps its scale: the stalled points are crossed on the curve,
         // where the curve is inside the frame.
         target.SetDrawStyle(DrawSolid);
         for (size_t k = 0; k < x.size(); ++k)
-            if (polar.stalled(k) && x[k] >= c.xmin && x[k] <= c.xmax && y[k] >= c.ymin && y[k] <= c.ymax)
+            if (polar.stalled(rows[k]) && x[k] >= c.xmin && x[k] <= c.xmax && y[k] >= c.ymin && y[k] <= c.ymax)
                 stallMark(target, c, x[k], y[k], colour);
     }
 }
@@ -233,8 +245,16 @@ void drawLegend(Surface& target, const std::vector<const StoredPolar*>& polars, 
         for (size_t k = 0; k < polars.size(); ++k)
             if (j != k && res[j] == FormatNumber(keys[k]->re, "0.00e+") && keys[j]->re != keys[k]->re)
                 res[j] = FreeForm(keys[j]->re);
-    // What else tells the polars apart, on a line of its own under each entry.
-    const std::vector<std::string> notes = PolarDistinctions(keys);
+    // What else tells the polars apart, on a line of its own under each entry;
+    // a coupled polar always names its method and counts the points left out.
+    std::vector<std::string> notes = PolarDistinctions(keys);
+    for (size_t j = 0; j < polars.size(); ++j) {
+        if (!polars[j]->coupled()) continue;
+        std::string note = CoupledPolarLabel(*polars[j]);
+        if (const int n = polars[j]->unconvergedCount(); n > 0)
+            note += ", " + std::to_string(n) + " unconverged left out";
+        notes[j] = notes[j].empty() ? note : note + ", " + notes[j];
+    }
     double reWidth = target.TextWidth("Re");
     for (const std::string& re : res)
         reWidth = std::max(reWidth, target.TextWidth(re));
@@ -278,7 +298,7 @@ void drawLegend(Surface& target, const std::vector<const StoredPolar*>& polars, 
     y += rows * lineHeight;
     for (int model : {0, 1})
         if (std::any_of(polars.begin(), polars.end(),
-                        [&](const StoredPolar* p) { return p->Key.FlowSeperationModel == model; }))
+                        [&](const StoredPolar* p) { return !p->coupled() && p->Key.FlowSeperationModel == model; }))
             for (const std::string& line : wrapped(target, PolarModelLegend(model), right - x0))
                 printAt(target, x0, y += lineHeight, line, target.ForeColor());
     const double markY = y + lineHeight * 1.5;
@@ -313,8 +333,15 @@ std::vector<std::string> PolarDistinctions(const std::vector<const PolarKey*>& k
         return std::any_of(keys.begin(), keys.end(), [&](const PolarKey* k) { return field(*k) != field(*keys[0]); });
     };
     const bool points = varies([](const PolarKey& k) { return k.SurfacePoints; });
-    const bool method = varies([](const PolarKey& k) { return k.PolarSolution; });
-    const bool model = varies([](const PolarKey& k) { return k.FlowSeperationModel; });
+    // The drag options name the described methods only; a coupled polar names its own.
+    const auto described = [&](auto field) {
+        std::vector<const PolarKey*> own;
+        for (const PolarKey* k : keys)
+            if (k->Viscous != 1) own.push_back(k);
+        return std::any_of(own.begin(), own.end(), [&](const PolarKey* k) { return field(*k) != field(*own[0]); });
+    };
+    const bool method = described([](const PolarKey& k) { return k.PolarSolution; });
+    const bool model = described([](const PolarKey& k) { return k.FlowSeperationModel; });
     const bool source = varies([](const PolarKey& k) { return k.RawAirfoilFlag; });
     // File sections of one name read from different points are numbered in the order stored.
     std::vector<const std::vector<float>*> files;
@@ -326,8 +353,8 @@ std::vector<std::string> PolarDistinctions(const std::vector<const PolarKey*>& k
         const PolarKey& k = *keys[j];
         std::vector<std::string> parts;
         if (points) parts.push_back(std::to_string(2 * k.SurfacePoints) + " pts");
-        if (method) parts.push_back(k.PolarSolution == 2 ? "Squire-Young" : "Truckenbrodt");
-        if (model) parts.push_back(k.FlowSeperationModel == 1 ? "sep. model" : "no sep. model");
+        if (method && k.Viscous != 1) parts.push_back(k.PolarSolution == 2 ? "Squire-Young" : "Truckenbrodt");
+        if (model && k.Viscous != 1) parts.push_back(k.FlowSeperationModel == 1 ? "sep. model" : "no sep. model");
         if (source && k.RawAirfoilFlag != 1) parts.push_back("NACA");
         if (k.RawAirfoilFlag == 1 && (source || files.size() > 1)) {
             const size_t n = size_t(std::find_if(files.begin(), files.end(),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/CoupledDriver.h"
 #include "base/ViewCodes.h"
 #include "io/AsciiExport.h"
 #include "io/NumberFormat.h"
@@ -14,9 +15,58 @@
 
 namespace ribcraft {
 
+namespace {
+
+// The coupled solution's Cp of both surfaces, each from the stagnation point
+// to the trailing edge in its surface's colour: the inviscid Cp dashed, the
+// viscous Cp solid over it, on one axis that holds both.
+void DrawCoupledCp(Surface& target, const SharedState& st) {
+    const CoupledStore& c = st.Coupled;
+    const double sign = st.CpNegativeUp ? -1 : 1;
+    std::vector<double> lists[8]; // x and Cp: upper viscous, upper inviscid, lower viscous, lower inviscid
+    double lo = st.CpLow, hi = st.CpHigh;
+    for (int surface = 0; surface < 2; ++surface) {
+        const CoupledLayer& l = surface == 0 ? c.Upper : c.Lower;
+        for (int i = 0; i < l.count(); ++i) {
+            for (int k = 0; k < 2; ++k) {
+                const double cp = k == 0 ? l.cp[size_t(i)] : l.cpInviscid[size_t(i)];
+                lists[4 * surface + 2 * k].push_back(l.x[size_t(i)]);
+                lists[4 * surface + 2 * k + 1].push_back(sign * cp);
+                lo = std::min(lo, cp);
+                hi = std::max(hi, cp);
+            }
+        }
+    }
+    double ymin = lo, ymax = hi;
+    int ny = 5;
+    if (st.CpNegativeUp) {
+        const NiceAxis axis = NiceRange(-hi, -lo, 5);
+        ymin = axis.from, ymax = axis.to, ny = axis.divisions;
+    }
+    const GraphContext context = GraphContext::FromState(st);
+    const int colours[2] = {st.UpperColor, st.LowerColor};
+    for (int surface = 0; surface < 2; ++surface)
+        for (int k = 1; k >= 0; --k) {
+            const std::vector<double>&x = lists[4 * surface + 2 * k], &y = lists[4 * surface + 2 * k + 1];
+            const bool last = surface == 1 && k == 0;
+            DrawCurveGraph(target, x, y, int(x.size()), colours[surface], 1, k == 1 ? DrawDash : DrawSolid, 0, 1, ymin,
+                           ymax, 5, ny, last ? "Chord Position" : "",
+                           last ? (st.CpNegativeUp ? "-Cp (coupled solid, inviscid dashed)"
+                                                   : "Cp (coupled solid, inviscid dashed)")
+                                : "",
+                           context);
+        }
+}
+
+} // namespace
+
 void DrawSurfaceDistribution(Surface& target, const SharedState& st) {
     target.Cls();
     const bool cp = st.VFlag == ViewCode::SurfaceCp;
+    if (cp && HaveCoupledSolution(st)) {
+        DrawCoupledCp(target, st);
+        return;
+    }
     const int n = std::clamp(st.PointCount, 0, cap::Outline);
     const int h = n / 2;
     const auto& value = cp ? st.SurfaceCp : st.SurfaceV;
