@@ -39,6 +39,8 @@ QLabel* value(const char* name, QWidget* parent) {
     return l;
 }
 
+constexpr const char* DescribedSource = "Thin-airfoil theory; Cd: integral boundary layer";
+
 QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -72,7 +74,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     g->addWidget(results, r++, 0, 1, 2);
     // Where the numbers come from: the report and the boundary-layer views show
     // other values of Cl and Cd (panel solution, detailed layer) beside these.
-    QLabel* source = caption("Thin-airfoil theory; Cd: integral boundary layer", "lblResultSource", this);
+    QLabel* source = Source = caption(DescribedSource, "lblResultSource", this);
     source->setWordWrap(true);
     source->setStyleSheet(QStringLiteral("font-style: italic"));
     g->addWidget(source, r++, 0, 1, 2);
@@ -103,6 +105,9 @@ void ResultPanel::showTexts(const SharedState& s) {
     // Cl, Cm (c/4) and Cd are the coupled solution's while it is chosen, and the heading says so.
     const ShownCoefficients shown = ResultPanelCoefficients(s);
     Label19->setText(s.Viscous == 1 ? QStringLiteral("Results (coupled viscous)") : QStringLiteral("Results"));
+    Source->setText(s.Viscous == 1 ? QStringLiteral("Cl, Cm (c/4), Cd: coupled viscous-inviscid solution; the others "
+                                                    "thin-airfoil theory")
+                                   : QString(DescribedSource));
     Text1->setText(q(s.SectionName));
     Text2->setText(q(s.AngleText));
     Text5->setText(q(t.AngleDisplay));

@@ -39,6 +39,7 @@ public:
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
     QLabel* Label19 = nullptr; // the "Results" heading
+    QLabel* Source = nullptr;  // where the numbers come from
     QLabel *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label16 = nullptr, *Label17 = nullptr,
            *Label20 = nullptr, *Label22 = nullptr;
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/dialogs/CoefficientsDialogModel.h"
 
-#include "app/CoupledDriver.h"
-
 namespace ribcraft {
 
 const std::array<std::string, CoefficientsDialogModel::Count>& CoefficientsDialogModel::captions() {
@@ -12,10 +10,8 @@ const std::array<std::string, CoefficientsDialogModel::Count>& CoefficientsDialo
     return texts;
 }
 
-// The result panel's values, the coupled solution's lift, drag and moment while it is chosen.
-CoefficientsDialogModel::CoefficientsDialogModel(const SharedState& state) {
-    const ShownCoefficients shown = ResultPanelCoefficients(state);
-    values = {shown.lift, shown.drag, state.Texts.CmLeText, shown.cmC4, state.Texts.XcpText, state.Texts.AlphaCl0Text};
-}
+CoefficientsDialogModel::CoefficientsDialogModel(const SharedState& state)
+    : values{state.Texts.LiftText, state.Texts.DragText, state.Texts.CmLeText,
+             state.Texts.CmC4Text, state.Texts.XcpText,  state.Texts.AlphaCl0Text} {}
 
 } // namespace ribcraft
