@@ -249,8 +249,7 @@ TEST(Legend, AClickRecoloursTheCurveAtOnce) {
 
 TEST(StartUp, TheStartUpWindowIsPaintedBeforeItIsShown) {
     ensureApp();
-    SharedState s;
-    Splash splash(s);
+    Splash splash;
     const SplashPicture* picture = splash.findChild<SplashPicture*>("Picture1");
     ASSERT_NE(picture, nullptr);
     ASSERT_FALSE(picture->picture().isNull());
