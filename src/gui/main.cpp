@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
         QTimer::singleShot(800, &splash, [&splash] { splash.dismiss(); });
     });
     form1.show();
+    // Over the main window, not hidden behind it, for the moment it stays.
+    splash.raise();
     QApplication::restoreOverrideCursor();
     if (!options.positionalArguments().isEmpty())
         QTimer::singleShot(0, &form1, [&form1, path = options.positionalArguments().front()] { form1.OpenFile(path); });

@@ -154,7 +154,7 @@ void curveLegend(Surface& target, const std::vector<std::pair<int, std::string>>
     const double line = target.TextHeight("|");
     const double x0 = g.xmin + 0.02 * (g.xmax - g.xmin);
     const double stroke = target.TextWidth("      ");
-    double y = g.ymax - line / 3;
+    double y = g.ymax + 0.4 * line; // text hangs down from y: clear of the frame's top line
     for (const auto& [colour, name] : entries) {
         const double mid = y + line / 2;
         target.SetDrawWidth(CurveWidth);
