@@ -43,12 +43,13 @@ TEST_F(BatchTest, CoupledSettingsLeaveTheDescribedOutputsAsTheyWere) {
     for (bool moved : {false, true}) {
         SCOPED_TRACE(moved ? "after the coupled settings moved" : "as it is");
         BatchRunner fresh(out);
-        fresh.setPictures([this]() -> Result<PictureCommands*> { return pictures.get(); });
+        fresh.setPictures([this]() -> ribcraft::Result<PictureCommands*> { return pictures.get(); });
         out.str("");
-        if (moved)
+        if (moved) {
             for (const char* line :
                  {"set Ncrit 4", "set TripUpper 0.3", "set TripLower 0.5", "set Viscous 1", "set Viscous 0"})
                 ASSERT_TRUE(fresh.runLine(line).ok()) << line;
+        }
         out.str("");
         std::ifstream script(folder + "described.txt");
         for (std::string line; std::getline(script, line);) {
@@ -106,7 +107,9 @@ TEST_F(BatchTest, CoupledSweepAddsItsColumns) {
         EXPECT_NEAR(at(0, 4), at(2, 4), 0.005 * at(2, 4) + 1e-6);
         EXPECT_NEAR(at(0, 5), at(2, 6), 0.005 + 1e-4); // upper transition at -1 is the lower one at +1
     }
-    if (rows[1][12] == "1") EXPECT_LT(std::abs(std::stod(rows[1][1])), 5e-4);
+    if (rows[1][12] == "1") {
+        EXPECT_LT(std::abs(std::stod(rows[1][1])), 5e-4);
+    }
 }
 
 // At 45 degrees the layer is separated over most of the section: no coupled

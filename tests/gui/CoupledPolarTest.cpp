@@ -90,8 +90,9 @@ TEST(CoupledPolar, ChosenInTheDialogCancelledWithoutTraceAndNamedInTheLegend) {
     for (const auto& item : target.texts())
         legend += item.text + " ";
     EXPECT_NE(legend.find("coupled viscous, Ncrit 7"), std::string::npos) << legend;
-    if (const int n = polar.unconvergedCount(); n > 0)
+    if (const int n = polar.unconvergedCount(); n > 0) {
         EXPECT_NE(legend.find(std::to_string(n) + " unconverged left out"), std::string::npos) << legend;
+    }
 }
 
 } // namespace
