@@ -112,8 +112,8 @@ CommandResult SolveCoupled(SharedState& s) {
         next.Start.state = std::make_shared<const viscous::ViscousState>(std::move(r.state));
         made.CoupledStart = {true, s.Inputs.Rev};
     } else {
-        out.warning = "The coupled viscous solution did not converge at " + AngleText(s.Alpha) + " (" +
-                      std::to_string(r.iterations) + " iterations): its lift, drag and moment are not shown.";
+        out.notice = "The coupled viscous solution did not converge at " + AngleText(s.Alpha) + " (" +
+                     std::to_string(r.iterations) + " iterations): its lift, drag and moment are not shown.";
     }
     c = std::move(next);
     return out;

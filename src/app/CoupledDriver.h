@@ -34,8 +34,9 @@ viscous::ViscousOptions CoupledOptionsOf(const SharedState& s);
 // Solves the coupled solution of the shown panel solution's outline at
 // s.Alpha into s.Coupled, starting from the last converged point of the same
 // outline when there is one. A point that does not converge is kept
-// unconverged and answered with a warning; an outline the kernel refuses
-// leaves no solution and fails.
+// unconverged and answered with a notice (it says nothing of separation: the
+// solution could not settle); an outline the kernel refuses leaves no
+// solution and fails.
 CommandResult SolveCoupled(SharedState& s);
 
 // The lift, moment and drag the result panel shows: the coupled solution's

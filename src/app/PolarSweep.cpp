@@ -142,7 +142,7 @@ PolarOutcome CoupledPolar(SharedState& s, PolarOutcome out, WorkControl* control
         out.result = CommandResult::failure(ErrorKind::KernelRefused,
                                             "The coupled viscous polar stopped: " + sweep.status.message());
     } else {
-        out.result.warning = UnconvergedNote(sweep.unconverged, polar.PolarPoints());
+        out.result.notice = UnconvergedNote(sweep.unconverged, polar.PolarPoints());
     }
     return out;
 }

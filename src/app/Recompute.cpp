@@ -125,8 +125,8 @@ void CoupledStep(SharedState& s, CommandResult& out) {
     made.Coupled = s.Coupled.Solved ? StampNow(s) : ResultStamp{};
     if (!r.ok()) {
         if (out.ok()) out = r;
-    } else if (out.ok() && !r.warning.empty()) {
-        out.warning += (out.warning.empty() ? "" : "\n") + r.warning;
+    } else if (out.ok() && !r.notice.empty()) {
+        out.notice += (out.notice.empty() ? "" : " ") + r.notice;
     }
 }
 

@@ -49,6 +49,8 @@ CommandResult BatchRunner::polarCommand(const Words& w) {
     if (!written.ok()) return CommandResult::from(written);
     CommandResult r;
     r.warning = o.result.ok() ? o.result.warning : o.result.message();
+    // What the sweep says about itself: points of a coupled polar that did not converge, a full store.
+    r.notice = o.result.notice;
     return r;
 }
 

@@ -37,12 +37,10 @@ void DrawCoupledCp(Surface& target, const SharedState& st) {
             }
         }
     }
-    double ymin = lo, ymax = hi;
-    int ny = 5;
-    if (st.CpNegativeUp) {
-        const NiceAxis axis = NiceRange(-hi, -lo, 5);
-        ymin = axis.from, ymax = axis.to, ny = axis.divisions;
-    }
+    // Round ticks over both curves (the panel solution's range alone may cut the coupled one off).
+    const NiceAxis axis = st.CpNegativeUp ? NiceRange(-hi, -lo, 5) : NiceRange(lo, hi, 5);
+    const double ymin = axis.from, ymax = axis.to;
+    const int ny = axis.divisions;
     const GraphContext context = GraphContext::FromState(st);
     const int colours[2] = {st.UpperColor, st.LowerColor};
     for (int surface = 0; surface < 2; ++surface)

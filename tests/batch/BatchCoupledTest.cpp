@@ -125,7 +125,7 @@ TEST_F(BatchTest, AnUnconvergedPointIsShownAsNotAvailable) {
     Run({"set Ncrit 9", "naca 0012", "set Viscous 1"});
     const CommandResult r = runner.runLine("alpha 45");
     ASSERT_TRUE(r.ok()) << r.message();
-    EXPECT_NE(r.warning.find("did not converge at 45"), std::string::npos) << r.warning;
+    EXPECT_NE(r.notice.find("did not converge at 45"), std::string::npos) << r.notice;
     EXPECT_EQ(Result("converged"), "0");
     EXPECT_EQ(Result("cl"), "N/A");
     EXPECT_EQ(Result("cd"), "N/A");
