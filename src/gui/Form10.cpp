@@ -38,9 +38,8 @@ Form10::Form10(SharedState& state, QWidget* parent) : QDialog(parent) {
     }
     // The drag on this page is not a thin-airfoil value (the theory gives none):
     // say where it comes from, under the described rows.
-    auto* note = new QLabel("Drag Coefficient: integral boundary-layer estimate, not thin-airfoil theory.", page);
+    auto* note = new QLabel("Drag Coefficient: integral boundary-layer\nestimate, not thin-airfoil theory.", page);
     note->setObjectName("lblDragSource");
-    note->setWordWrap(true);
     note->setStyleSheet(QStringLiteral("font-style: italic"));
     grid->addWidget(note, CoefficientsDialogModel::Count, 0, 1, 2);
     tabs->addTab(page, "Theoretical (Thin Airfoil Theory)");

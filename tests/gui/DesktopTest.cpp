@@ -247,6 +247,34 @@ TEST(Legend, AClickRecoloursTheCurveAtOnce) {
     EXPECT_NE(f.drawingArea()->surface().image(), before);
 }
 
+// A dialog takes the tool-bar tip away: one on screen goes when the dialog
+// opens, and one whose delay runs out while the dialog is up is not shown.
+TEST(ToolBar, NoTipStaysOrAppearsOverADialog) {
+    Window w;
+    Form1& f = *w.form;
+    f.setTipDelay(20);
+    auto* naca4 = f.findChild<QPushButton*>("SSCommand2");
+    ASSERT_NE(naca4, nullptr);
+    const QPoint at(naca4->width() / 2, naca4->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, at, naca4->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    for (const bool tipFirst : {true, false}) {
+        QApplication::sendEvent(naca4, &move);
+        if (tipFirst) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.tipBox()->isVisible(); }, 3000));
+        }
+        ASSERT_TRUE(tipFirst || f.tipTimer().isActive());
+        bool shownInDialog = true;
+        withNextDialog([&](QWidget* dialog) {
+            QTest::qWait(100); // five times the delay
+            shownInDialog = f.tipBox()->isVisible();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        f.menus().Digit4->trigger(); // the menu item: no click on the button stops the delay
+        EXPECT_FALSE(shownInDialog) << tipFirst;
+        f.HideTip();
+    }
+}
+
 // A colour chosen in Options > Colors is the one the curve and its legend get.
 TEST(Legend, TheOptionsColourIsTheCurvesColour) {
     Window w;
