@@ -96,6 +96,7 @@ void DragStep(SharedState& s, CommandResult& out) {
         const CommandResult drag = RunDrag(s);
         if (drag.ok()) {
             made.Drag = StampNow(s);
+            if (out.ok() && out.notice.empty()) out.notice = drag.notice;
         } else {
             // A failed drag is shown as failed, never as the previous section's drag.
             made.Drag.Made = false;
