@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -96,6 +97,46 @@ TEST(ViscousCoupled, SymmetricSectionAtZeroLiftMatchesReference) {
     // Friction and pressure parts add up to the wake's momentum defect.
     EXPECT_NEAR(r->cdf + r->cdp, r->cd, 1e-12);
     EXPECT_GT(r->cdf, 0.5 * r->cd);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// A cambered section swept from 0 degrees up to beyond the laminar bucket
+// with warm starts, against the peer's polar on the same coordinates: every
+// point converges, and the medians of the differences meet the targets of
+// the high Reynolds number band (lift 0.02, drag 5 %, transition 0.03 c).
+TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
+    std::vector<double> x, y;
+    Naca(2412, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    const auto ref = ReadPolar("naca2412_re1e6.pol");
+    ASSERT_FALSE(ref.empty());
+    std::vector<double> dcl, dcd, dxt;
+    ViscousState warm;
+    for (double alpha = 0; alpha <= 12; alpha += 2) {
+        const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
+        ASSERT_TRUE(r.ok());
+        ASSERT_TRUE(r->converged) << alpha;
+        warm = r->state;
+        for (const auto& p : ref)
+            if (p.alpha == alpha) {
+                dcl.push_back(std::abs(r->cl - p.cl));
+                dcd.push_back(std::abs(r->cd / p.cd - 1));
+                dxt.push_back(std::abs(r->xtrUpper - p.xtrUpper));
+                dxt.push_back(std::abs(r->xtrLower - p.xtrLower));
+            }
+    }
+    ASSERT_GE(dcl.size(), 5u);
+    EXPECT_LT(Median(dcl), 0.02);
+    EXPECT_LT(Median(dcd), 0.05);
+    EXPECT_LT(Median(dxt), 0.03);
+    EXPECT_LT(*std::max_element(dcl.begin(), dcl.end()), 0.05);
 }
 
 // A point cut off before it converged says so.

@@ -414,6 +414,30 @@ void PanelSystem::setAlpha(double alphaRad) {
         m_inv(w) = tx * ca + ty * sa + tg.dot(m_inv.head(n));
         m_gm.row(w) = (tg * dgds.topRows(n) + ts) * sm;
     }
+    // At a sharp edge the discrete vorticity of the edge node itself carries
+    // the wedge's stagnation (the linear vorticity cannot follow the corner's
+    // singular flow), and that node's speed answers the mass defect of the
+    // panels around it far too weakly: the layer would see a spurious dip in
+    // speed over the last panel, and the local equations could then settle on
+    // a separated state there. The edge node's speed (inviscid part and
+    // response to the mass defect alike) is extrapolated linearly in arc
+    // length from the two nodes ahead of it on each side, and the two sides
+    // take the mean (one speed on both sides, as the Kutta condition says).
+    if (m_sharp) {
+        auto extrapolate = [&](int target, int near, int far, double& inv, Eigen::RowVectorXd& row) {
+            const double f = (m_s[target] - m_s[near]) / (m_s[far] - m_s[near]);
+            inv = m_inv(near) + f * (m_inv(far) - m_inv(near));
+            row = m_gm.row(near) + f * (m_gm.row(far) - m_gm.row(near));
+        };
+        double iu, il;
+        Eigen::RowVectorXd ru, rl;
+        extrapolate(0, 1, 2, iu, ru);
+        extrapolate(n - 1, n - 2, n - 3, il, rl);
+        m_inv(0) = 0.5 * (iu - il);
+        m_gm.row(0) = 0.5 * (ru - rl);
+        m_inv(n - 1) = -m_inv(0);
+        m_gm.row(n - 1) = -m_gm.row(0);
+    }
     // The first wake node sits on the trailing edge: it takes the mean of the two edge speeds.
     m_inv(n) = 0.5 * (m_inv(0) - m_inv(n - 1));
     m_gm.row(n) = 0.5 * (m_gm.row(0) - m_gm.row(n - 1));

@@ -267,29 +267,55 @@ RowGroup ViscousSolver::Impl::rows(int v) const {
     return g;
 }
 
-// Transition: march the amplification along each surface with the present
-// layer; the first station where it reaches ncrit (or passes the trip) and
-// every one after it are turbulent.
+// Transition: march the amplification along the laminar part of each
+// surface with the present layer. Where it reaches ncrit (or passes the
+// trip) ahead of the present transition station, transition moves there at
+// once. Where it falls short by the first turbulent station, the turbulent
+// state downstream says nothing about laminar growth: the point moves
+// downstream by the distance the last laminar growth rate needs to reach
+// ncrit, at most maxMove stations per Newton step.
 void ViscousSolver::Impl::updateTransition(int maxMove) {
     for (int sd = 0; sd < 2; ++sd) {
         const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
         const int count = (end - start) * step;
-        // Present first turbulent station (count when none), and the one the march finds.
         int kOld = count;
         for (int k = 1; k < count; ++k)
             if (turb[start + k * step]) {
                 kOld = k;
                 break;
             }
-        int kNew = count;
-        double nPrev = 0;
+        int kNew = -1;
+        double nPrev = 0, ratePrev = 0;
         std::vector<double> nMarch(size_t(count), 0.0);
         for (int k = 1; k < count; ++k) {
             const int v = start + k * step, a = v - step;
+            if (xi[v] >= xiTrip[sd]) {
+                kNew = k;
+                break;
+            }
             StationState<double> pa{theta[a], dstar[a], nPrev, ub[a], xi[a], 0};
             StationState<double> pb{theta[v], dstar[v], nPrev, ub[v], xi[v], 0};
             const Closure<double> ca = Close(pa, Layer::Laminar, prm);
             const double ra = LaminarRate(pa, ca, prm);
+            if (k >= kOld) {
+                // First turbulent station: is the crossing inside its interval?
+                if (FindTransition(pa, pb, prm) < xi[v]) {
+                    kNew = k;
+                } else {
+                    const double rate = std::max(ra, ratePrev);
+                    const double reach = rate > 0 ? xi[a] + (prm.ncrit - nPrev) / rate : 1e9;
+                    int kk = k;
+                    while (kk + 1 < count && kk < k + maxMove && xi[start + kk * step] < reach &&
+                           xi[start + kk * step] < xiTrip[sd])
+                        ++kk;
+                    for (int q = k; q < kk; ++q) {
+                        const int w = start + q * step;
+                        nMarch[q] = std::min(nPrev + rate * (xi[w] - xi[a]), 0.999 * prm.ncrit);
+                    }
+                    kNew = kk < count - 1 || xi[start + kk * step] >= reach ? kk : count;
+                }
+                break;
+            }
             double nb = nPrev;
             for (int it = 0; it < 4; ++it) {
                 pb.sa = nb;
@@ -297,21 +323,21 @@ void ViscousSolver::Impl::updateTransition(int maxMove) {
                 nb = nPrev + 0.5 * (ra + LaminarRate(pb, cb, prm)) * (xi[v] - xi[a]);
             }
             nMarch[k] = nb;
-            if (nb >= prm.ncrit || xi[v] >= xiTrip[sd]) {
+            if (nb >= prm.ncrit) {
                 kNew = k;
                 break;
             }
+            ratePrev = (nb - nPrev) / std::max(xi[v] - xi[a], 1e-12);
             nPrev = nb;
         }
-        // The discrete transition station moves a limited number of stations
-        // per Newton step, so the step and the switch do not chase each other.
-        const int k1 = std::clamp(kNew, kOld - maxMove, kOld + maxMove);
+        if (kNew < 0) kNew = count;
+        const int k1 = kNew;
         turb[start] = 0;
         sa[start] = 0;
         for (int k = 1; k < count; ++k) {
             const int v = start + k * step, a = v - step;
             if (k < k1) {
-                if (turb[v] || k >= kOld) sa[v] = k < kNew ? nMarch[k] : std::min(sa[a], prm.ncrit);
+                if (k >= kOld || turb[v]) sa[v] = std::min(nMarch[k], prm.ncrit);
                 turb[v] = 0;
             } else if (!turb[v]) {
                 if (k == k1) {
@@ -527,7 +553,7 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res) {
         res.iterations = iter;
         moveStagnation();
         updateXi();
-        updateTransition(iter <= 2 ? 1000 : 1);
+        updateTransition(iter <= 2 ? 1000 : 4);
         assemble(jac, f, du0, coef);
         if (!f.allFinite()) return false;
         Eigen::PartialPivLU<Eigen::MatrixXd> lu(jac);
