@@ -56,12 +56,14 @@ int main(int argc, char** argv) {
         if (std::abs(a0 + k * da) < std::abs(a0 + k0 * da)) k0 = k;
     std::map<int, viscous::ViscousResult> results;
     const std::clock_t c0 = std::clock();
+    viscous::ViscousState start; // the first angle's state starts the sweep downwards too
     for (int dir : {1, -1}) {
-        viscous::ViscousState warm;
+        viscous::ViscousState warm = start;
         for (int k = dir > 0 ? k0 : k0 - 1; k >= 0 && k < count; k += dir) {
             const auto r = solver.solve(a0 + k * da, o, cold || !warm.valid() ? nullptr : &warm);
             if (!r.ok()) continue;
             if (r->converged) warm = r->state;
+            if (r->converged && k == k0) start = r->state;
             results[k] = *r;
         }
     }

@@ -139,6 +139,64 @@ TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
     EXPECT_LT(*std::max_element(dcl.begin(), dcl.end()), 0.05);
 }
 
+// A symmetric section gives mirrored results at opposite angles.
+TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
+    std::vector<double> x, y;
+    Naca(12, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    auto expectMirrored = [](const ViscousResult& p, const ViscousResult& m) {
+        ASSERT_TRUE(p.converged && m.converged) << p.alpha;
+        EXPECT_NEAR(p.cl, -m.cl, 1e-4) << p.alpha;
+        EXPECT_NEAR(p.cd / m.cd, 1.0, 0.005) << p.alpha;
+        EXPECT_NEAR(p.xtrUpper / m.xtrLower, 1.0, 0.005) << p.alpha;
+        EXPECT_NEAR(p.xtrLower / m.xtrUpper, 1.0, 0.005) << p.alpha;
+        EXPECT_GT(p.cl, 0.05);
+    };
+    for (double alpha : {3.0, 7.0}) {
+        const auto p = solver.solve(alpha, o), m = solver.solve(-alpha, o);
+        ASSERT_TRUE(p.ok() && m.ok());
+        expectMirrored(*p, *m);
+    }
+}
+
+// Along a sweep through stall with few iterations allowed, a point reported
+// converged is a solution: started from its own state it converges at once
+// to the same forces. Points that ran out of iterations say so.
+TEST(ViscousCoupled, SweepReportsOnlyTrueSolutionsAsConverged) {
+    std::vector<double> x, y;
+    Naca(2412, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    o.maxIterations = 9;
+    ViscousState warm;
+    int converged = 0, failed = 0;
+    for (double alpha = 0; alpha <= 20; alpha += 2) {
+        const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
+        ASSERT_TRUE(r.ok());
+        if (!r->converged) {
+            ++failed;
+            EXPECT_GT(r->residual, 0.0);
+            continue;
+        }
+        ++converged;
+        warm = r->state;
+        ViscousOptions check = o;
+        check.maxIterations = 3;
+        const auto again = solver.solve(alpha, check, &r->state);
+        ASSERT_TRUE(again.ok());
+        EXPECT_TRUE(again->converged) << alpha;
+        EXPECT_NEAR(again->cl, r->cl, 1e-4) << alpha;
+        EXPECT_NEAR(again->cd, r->cd, 1e-5) << alpha;
+    }
+    EXPECT_GT(converged, 0);
+    EXPECT_GT(failed, 0);
+}
+
 // A point cut off before it converged says so.
 TEST(ViscousCoupled, UnconvergedPointIsNeverReportedConverged) {
     std::vector<double> x, y;
