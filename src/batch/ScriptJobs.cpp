@@ -78,7 +78,8 @@ struct ScriptRun {
 bool ScriptDraws(const Result<std::string>& text) {
     if (!text) return false;
     std::istringstream script(*text);
-    for (std::string line; BatchRunner::readScriptLine(script, line, false);)
+    bool first = true;
+    for (std::string line; BatchRunner::readScriptLine(script, line, first); first = false)
         if (BatchRunner::drawsPicture(line)) return true;
     return false;
 }

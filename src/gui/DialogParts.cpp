@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "gui/DialogParts.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/CommandResult.h"
 #include "app/dialogs/FieldCheck.h"
+#include "gui/HelpWindow.h"
+#include "gui/MainMenus.h"
 
 namespace ribcraft {
 
@@ -79,7 +87,7 @@ private:
 
 QLineEdit* AddParameterRow(QGridLayout* grid, int row, const QString& label,
                            std::function<void(const std::string&)> typed, std::function<void()> up,
-                           std::function<void()> down, std::function<void()> refresh) {
+                           std::function<void()> down, std::function<void(QLineEdit* typing)> refresh) {
     QWidget* owner = grid->parentWidget();
     auto* caption = new QLabel(label, owner);
     caption->setObjectName(QString("Label%1").arg(row + 2));
@@ -91,18 +99,21 @@ QLineEdit* AddParameterRow(QGridLayout* grid, int row, const QString& label,
     grid->addWidget(caption, row, 0);
     grid->addWidget(box, row, 1);
     grid->addWidget(spin, row, 2);
+    caption->setBuddy(box);
     box->installEventFilter(new ArrowKeys(box, spin));
-    QObject::connect(box, &QLineEdit::textEdited, owner, [typed, refresh](const QString& text) {
+    // Leaving the box (or Enter) shows its normalised value.
+    QObject::connect(box, &QLineEdit::editingFinished, owner, [refresh] { refresh(nullptr); });
+    QObject::connect(box, &QLineEdit::textEdited, owner, [typed, refresh, box](const QString& text) {
         typed(text.toStdString());
-        refresh();
+        refresh(box);
     });
     QObject::connect(spin, &SpinButton::spinUp, owner, [up, refresh] {
         up();
-        refresh();
+        refresh(nullptr);
     });
     QObject::connect(spin, &SpinButton::spinDown, owner, [down, refresh] {
         down();
-        refresh();
+        refresh(nullptr);
     });
     return box;
 }
@@ -192,6 +203,54 @@ bool ShowCheck(QDialog* dialog, const DialogCheck& check, const std::vector<std:
     note->setStyleSheet(QString());
     note->setText(QString::fromStdString(check.notes()) + QStringLiteral("\nPress OK again to use these values."));
     return false;
+}
+
+namespace {
+
+// The boxes a frame holds: line edits (not the one inside an editable list
+// box) and list boxes.
+int boxCount(const QWidget* frame) {
+    int count = int(frame->findChildren<QComboBox*>().size());
+    for (const QLineEdit* line : frame->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(line->parentWidget())) ++count;
+    return count;
+}
+
+} // namespace
+
+void DialogKeys(QDialog* dialog, int helpCommand, int helpData) {
+    QString taken;
+    const auto take = [&taken](const QString& caption) {
+        if (const QChar c = AccessKeyOf(caption); !c.isNull()) taken += c;
+    };
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    const QList<QGroupBox*> frames = dialog->findChildren<QGroupBox*>();
+    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        take(b->text());
+    for (const QTabWidget* tabs : dialog->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            take(tabs->tabText(i));
+    for (const QLabel* l : labels)
+        if (l->buddy()) take(l->text());
+    for (const QGroupBox* f : frames)
+        take(f->title());
+    for (QLabel* l : labels) {
+        if (!l->buddy() || !AccessKeyOf(l->text()).isNull()) continue;
+        l->setText(WithAccessKey(l->text(), taken));
+        take(l->text());
+    }
+    for (QGroupBox* f : frames) {
+        if (f->title().isEmpty() || f->isCheckable() || !AccessKeyOf(f->title()).isNull()) continue;
+        if (boxCount(f) != 1) continue;
+        const QList<QLabel*> inside = f->findChildren<QLabel*>();
+        if (std::any_of(inside.begin(), inside.end(), [](const QLabel* l) { return l->buddy() != nullptr; })) continue;
+        f->setTitle(WithAccessKey(f->title(), taken));
+        take(f->title());
+    }
+    auto* help = new QShortcut(QKeySequence::HelpContents, dialog);
+    help->setObjectName(QStringLiteral("HelpKey"));
+    QObject::connect(help, &QShortcut::activated, dialog,
+                     [dialog, helpCommand, helpData] { ShowHelp(dialog, helpCommand, helpData); });
 }
 
 QComboBox* ListBox(QWidget* parent, const char* name, const std::vector<std::string>& entries,

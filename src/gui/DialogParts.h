@@ -42,12 +42,15 @@ private:
 // unchanged box keeps its cursor.
 void ShowText(QLineEdit* box, const std::string& text);
 
-// One parameter row of the NACA dialogs: the label Label<row+2>, the box
-// Text<row+1> and SpinButton<row+1>, wired to the given events. Every event
-// is followed by `refresh`. Returns the box.
+// One parameter row of the NACA dialogs: the label Label<row+2> (the box's
+// buddy), the box Text<row+1> and SpinButton<row+1>, wired to the given
+// events. Every event is followed by `refresh`, which is handed the box the
+// user is typing in: that box keeps the typed text (it can be emptied and
+// retyped) and is rewritten with the normalised value when it loses the
+// focus (refresh(nullptr)). Returns the box.
 QLineEdit* AddParameterRow(QGridLayout* grid, int row, const QString& label,
                            std::function<void(const std::string&)> typed, std::function<void()> up,
-                           std::function<void()> down, std::function<void()> refresh);
+                           std::function<void()> down, std::function<void(QLineEdit* typing)> refresh);
 
 // The button row "OK", "Cancel", "Help ?" (Command1..3) of a dialog; an
 // empty function leaves its button out.
@@ -68,6 +71,13 @@ bool ShowCheck(QDialog* dialog, const DialogCheck& check, const std::vector<std:
 // The outcome of OK itself: a refusal is shown as ShowCheck shows one (the
 // dialog stays open). Returns true when the dialog may close.
 bool ShowOutcome(QDialog* dialog, const CommandResult& outcome);
+
+// The keyboard of a dialog, called last in its constructor: every label that
+// names a box (its buddy) gets an access key that no other label, frame, tab
+// or button of the dialog uses, as does the caption of a frame that holds a
+// single box and no such label (the key goes to that box); F1 opens the help
+// page of the call (command, data).
+void DialogKeys(QDialog* dialog, int helpCommand, int helpData);
 
 // An editable list box filled with entries and showing text (which need not be one of them).
 QComboBox* ListBox(QWidget* parent, const char* name, const std::vector<std::string>& entries, const std::string& text);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QStatusBar>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "app/MainCommands.h"
@@ -163,6 +164,8 @@ void Form1::buildWindow() {
     m_Text6->installEventFilter(this);
     central->setMouseTracking(true);
     central->installEventFilter(this);
+    // A dialog opened over the window takes the tip away with it.
+    installEventFilter(this);
     // The graphic tool bar and the quick buttons have tooltips of their own:
     // the button-panel tip goes when the mouse reaches them.
     m_Picture4->installEventFilter(this);
@@ -305,6 +308,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* e) {
             LegendClicked(i, static_cast<QMouseEvent*>(e)->button() == Qt::RightButton);
             return true;
         }
+    }
+    if (e->type() == QEvent::WindowBlocked && watched == this) {
+        // A modal dialog (or a menu's command) came up: the tip and any tool-tip
+        // go now, not when the pointer next crosses the tool bar.
+        HideTip();
+        QToolTip::hideText();
     }
     if (e->type() == QEvent::MouseMove && (watched == centralWidget() || watched == m_Text6)) HideTip();
     if (e->type() == QEvent::Enter && (watched == m_Picture4 || watched == m_Picture10)) HideTip();

@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "app/dialogs/CoefficientsDialogModel.h"
+#include "app/dialogs/HelpContexts.h"
+#include "base/ViewCodes.h"
+#include "gui/DialogParts.h"
 #include "gui/Splash.h"
 
 namespace ribcraft {
@@ -33,6 +36,12 @@ Form10::Form10(SharedState& state, QWidget* parent) : QDialog(parent) {
         grid->addWidget(caption, i, 0);
         grid->addWidget(m_values[i], i, 1);
     }
+    // The drag on this page is not a thin-airfoil value (the theory gives none):
+    // say where it comes from, under the described rows.
+    auto* note = new QLabel("Drag Coefficient: integral boundary-layer\nestimate, not thin-airfoil theory.", page);
+    note->setObjectName("lblDragSource");
+    note->setStyleSheet(QStringLiteral("font-style: italic"));
+    grid->addWidget(note, CoefficientsDialogModel::Count, 0, 1, 2);
     tabs->addTab(page, "Theoretical (Thin Airfoil Theory)");
 
     auto* ok = new QPushButton("OK", this);
@@ -42,6 +51,7 @@ Form10::Form10(SharedState& state, QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+    DialogKeys(this, HelpContext, ContextHelpFor(ViewCode::Airfoil).data);
     adjustSize();
     CentreOverParent(this);
 }

@@ -94,6 +94,7 @@ void Form1::FlapCommand(bool fromToolBar) {
 void Form1::OptionsCommand() {
     if (!runDialog<Form8>()) return;
     WaitCursor wait;
+    recolourLegend(); // the dialog may have changed the surface colours
     Command1_Click();
 }
 
@@ -220,6 +221,8 @@ void Form1::ContextHelp() {
 }
 
 void Form1::ShowTip() {
+    // The delay may run out while a dialog the click opened is up: no tip then.
+    if (QApplication::activeModalWidget()) return;
     const TipPlacement t = ribcraft::ShowTip(m_tipIndex, m_tipButtonLeft);
     if (t.Text.empty()) return;
     m_Text6->setText(QString::fromStdString(t.Text));

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/dialogs/HelpContexts.h"
+#include "gui/DialogParts.h"
 #include "gui/Splash.h"
 
 namespace ribcraft {
@@ -26,6 +28,7 @@ Form2::Form2(SharedState&, QWidget* parent) : QDialog(parent) {
     ok->setDefault(true);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    DialogKeys(this, HelpContents, 1);
     adjustSize();
     CentreOverParent(this);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "gui/Form3.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -11,9 +13,14 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 #include "app/dialogs/HelpContexts.h"
 #include "gui/DialogParts.h"
@@ -24,6 +31,18 @@
 #include "render/QtSurface.h"
 
 namespace ribcraft {
+
+// The templates OK asked for, computed on a copy of the state beside the
+// window; the dialog's own state is never touched by the worker.
+struct Form3::PrepareJob {
+    SharedState state;
+    TemplateJob job;
+    std::unique_ptr<Wing> wing;
+    std::string folder;
+    WorkControl control;
+    std::optional<Result<PreparedTemplates>> result;
+    QThread* thread = nullptr;
+};
 
 Form3::Form3(SharedState& state, QWidget* parent, QPrinter* printer, const TemplatesModel* last)
     : QDialog(parent), m_state(state), m_model(std::make_unique<TemplatesModel>(state)), m_printer(printer) {
@@ -87,21 +106,51 @@ Form3::Form3(SharedState& state, QWidget* parent, QPrinter* printer, const Templ
         made[i]->setDefault(i == 0); // Enter prints, Escape cancels
         buttons->addWidget(made[i]);
     }
+    m_okButton = made[0];
     connect(made[0], &QPushButton::clicked, this, [this] { ok(); });
     connect(made[1], &QPushButton::clicked, this, [this] { reject(); });
     connect(made[2], &QPushButton::clicked, this, [this] { ShowHelp(this, HelpContext, HelpPrintTemplates); });
+
+    // Shown while the templates take long to compute: how far, and Cancel stops it.
+    m_progressRow = new QWidget(this);
+    m_progressRow->setObjectName("prepareRow");
+    auto* progressLine = new QHBoxLayout(m_progressRow);
+    progressLine->setContentsMargins(0, 0, 0, 0);
+    progressLine->addWidget(new QLabel("Computing the templates…", m_progressRow));
+    m_progress = new QProgressBar(m_progressRow);
+    m_progress->setObjectName("prepareProgress");
+    progressLine->addWidget(m_progress, 1);
+    m_progressRow->setVisible(false);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(100);
+    connect(m_progressTimer, &QTimer::timeout, this, [this] {
+        if (!preparing()) return;
+        // Short work (a few ribs) ends before the display would show.
+        if (++m_progressTicks >= 2) m_progressRow->setVisible(true);
+        const int total = m_job->control.total();
+        m_progress->setRange(0, total); // a total of 0 shows the busy bar
+        if (total > 0) m_progress->setValue(m_job->control.done());
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(dimensions);
     layout->addWidget(units);
     layout->addLayout(wingRow);
+    layout->addWidget(m_progressRow);
     layout->addLayout(buttons);
     showModel();
+    DialogKeys(this, HelpContext, HelpPrintTemplates);
     adjustSize();
     CentreOverParent(this);
 }
 
-Form3::~Form3() = default;
+Form3::~Form3() {
+    // A computation still going ends first: it holds copies only.
+    for (const auto& job : m_running) {
+        job->control.cancel();
+        if (job->thread) job->thread->wait();
+    }
+}
 
 QLineEdit* Form3::addRow(QGridLayout* grid, int row, const QString& label, int index) {
     QWidget* owner = grid->parentWidget();
@@ -142,7 +191,7 @@ CommandResult Form3::printToPdf(const QString& path) {
     return result;
 }
 
-CommandResult Form3::printToPrinter(QPrinter& printer) {
+CommandResult Form3::printToPrinter(QPrinter& printer, const PreparedTemplates& prepared) {
     const WaitCursor wait;
     // The printer's own margins where they are wider, else a quarter inch: an
     // edge the printer cannot reach would cut a leading edge off.
@@ -151,7 +200,7 @@ CommandResult Form3::printToPrinter(QPrinter& printer) {
                            std::max(now.right(), TemplateMarginMm), std::max(now.bottom(), TemplateMarginMm));
     if (wanted != now) printer.setPageMargins(wanted, QPageLayout::Millimeter);
     PrinterSurface surface(printer);
-    return print(surface);
+    return PrintPreparedTemplates(surface, prepared);
 }
 
 CommandResult Form3::print(Surface& target) {
@@ -181,33 +230,112 @@ void Form3::openWing() {
     m_wingNote->setText(QString("Printing the wing %1").arg(QFileInfo(path).fileName()));
 }
 
-void Form3::preview() {
+void Form3::preview(const PreparedTemplates& prepared) {
     QPrintPreviewDialog preview(m_printer, this);
     preview.setObjectName("TemplatePreview");
     preview.setWindowTitle(windowTitle());
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* printer) { m_lastResult = printToPrinter(*printer); });
+            [this, &prepared](QPrinter* printer) { m_lastResult = printToPrinter(*printer, prepared); });
     preview.exec();
 }
 
 void Form3::ok() {
-    if (!m_pdfPath.isEmpty()) {
-        m_lastResult = printToPdf(m_pdfPath);
+    if (preparing()) return;
+    if (m_pdfPath.isEmpty()) {
+        startPreparing(); // the preview follows when the templates are computed
+        return;
+    }
+    m_lastResult = printToPdf(m_pdfPath);
+    if (!m_lastResult.ok()) {
+        if (m_showMessages) QMessageBox::warning(this, windowTitle(), QString::fromStdString(m_lastResult.message()));
+        return;
+    }
+    accept();
+}
+
+bool Form3::preparing() const {
+    return m_job != nullptr;
+}
+
+void Form3::startPreparing() {
+    auto job = std::make_shared<PrepareJob>();
+    job->state = m_state;
+    job->job = m_model->job();
+    if (m_wing) job->wing = std::make_unique<Wing>(*m_wing);
+    job->folder = m_wingFolder;
+    QThread* thread = QThread::create([job] {
+        job->result = job->wing ? PrepareWingTemplates(job->state, *job->wing, job->folder, &job->control)
+                                : PrepareTemplates(job->state, job->job, &job->control);
+    });
+    job->thread = thread;
+    connect(thread, &QThread::finished, this, [this, job] { preparingFinished(job); });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    m_job = job;
+    m_running.push_back(job);
+    setPreparingDisplay(true);
+    thread->start(QThread::LowPriority);
+}
+
+void Form3::setPreparingDisplay(bool on) {
+    m_okButton->setEnabled(!on);
+    for (auto* frame : findChildren<QGroupBox*>())
+        frame->setEnabled(!on);
+    if (auto* openWingButton = findChild<QPushButton*>("cmdOpenWing")) openWingButton->setEnabled(!on);
+    if (on) {
+        m_progressTicks = 0;
+        m_progress->setRange(0, 0);
+        m_progressTimer->start();
     } else {
-        // Refuse a job that cannot be printed before showing an empty preview.
-        if (m_wing) {
-            const Result<std::vector<WingRib>> ribs = BuildWingRibs(m_state, *m_wing, m_wingFolder);
-            m_lastResult = ribs.ok() ? CommandResult{} : CommandResult::from(ribs.status());
-        } else {
-            m_lastResult = CheckTemplateJob(m_state, m_model->job());
-        }
-        if (m_lastResult.ok()) preview();
+        m_progressTimer->stop();
+        m_progressRow->setVisible(false);
+    }
+}
+
+void Form3::preparingFinished(const std::shared_ptr<PrepareJob>& job) {
+    job->thread = nullptr;
+    std::erase(m_running, job);
+    if (job != m_job) return; // cancelled: its outcome is dropped whole
+    m_job.reset();
+    setPreparingDisplay(false);
+    const Result<PreparedTemplates>& prepared = *job->result;
+    if (!prepared.ok()) {
+        m_lastResult = CommandResult::from(prepared.status());
+    } else {
+        m_lastResult = {};
+        preview(*prepared);
     }
     if (!m_lastResult.ok()) {
         if (m_showMessages) QMessageBox::warning(this, windowTitle(), QString::fromStdString(m_lastResult.message()));
         return;
     }
     accept();
+}
+
+void Form3::cancelPreparing() {
+    if (!preparing()) return;
+    m_job->control.cancel();
+    m_job.reset();
+    setPreparingDisplay(false);
+    m_lastResult = CommandResult::failure(ErrorKind::Cancelled, "The templates were cancelled: nothing was printed.");
+}
+
+bool Form3::finishPreparing(int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (preparing() && clock.elapsed() < timeoutMs) {
+        if (QThread* thread = m_job->thread) thread->wait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return !preparing();
+}
+
+void Form3::reject() {
+    if (preparing()) {
+        cancelPreparing();
+        return;
+    }
+    QDialog::reject();
 }
 
 } // namespace ribcraft

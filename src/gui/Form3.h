@@ -9,27 +9,34 @@
 //     Text3 "Skin Thickness"      inset of the dashed outline (SpinButton3)
 //     Text2 "Number of Sections"  number of templates (SpinButton2)
 //   Frame2 "Units"               Option2 "in" (selected at opening), Option3 "cm"
-//   SSCommand1 "OK"               shows the templates in a print preview on the printer chosen in
-//                                 "Printer Setup" (page size, orientation); from there the user prints
-//                                 or saves a PDF; then closes
-//   Command1 "Cancel"             closes without printing
+//   SSCommand1 "OK"               computes the templates beside the window (a progress bar and the
+//                                 Cancel button stop it when it takes a while), then shows them in a
+//                                 print preview on the printer chosen in "Printer Setup" (page size,
+//                                 orientation); from there the user prints or saves a PDF; then closes
+//   Command1 "Cancel"             stops a computation that runs (the dialog stays open, nothing is
+//                                 changed); otherwise closes without printing
 //   Command2 "Help ?"             help context 70
 // The rules live in TemplatesModel, the printing in PrintTemplates.
 
 #include <QDialog>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "app/CommandResult.h"
 #include "app/SharedState.h"
 #include "app/Wing.h"
 #include "app/dialogs/TemplatesModel.h"
+#include "plot/Templates.h"
 
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPrinter;
+class QProgressBar;
+class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace ribcraft {
 
@@ -59,15 +66,27 @@ public:
     void setWingPath(const QString& path) { m_wingPath = path; }
     // The wing whose templates OK prints (none: the straight taper of the boxes).
     const Wing* wing() const { return m_wing.get(); }
+    // Whether OK's templates are being computed; waiting for that to end
+    // (tests and scripted use; false when it did not end within the time).
+    bool preparing() const;
+    bool finishPreparing(int timeoutMs = 60000);
+    // Stops the computation OK started; the dialog and the state stay as they were.
+    void cancelPreparing();
+    // Closing the window or pressing Escape: stops a computation that runs, else cancels the dialog.
+    void reject() override;
 
 private:
+    struct PrepareJob;
+    void startPreparing();
+    void preparingFinished(const std::shared_ptr<PrepareJob>& job);
+    void setPreparingDisplay(bool on);
     void openWing();
     // What OK prints: the opened wing's ribs, or the job of the boxes.
     CommandResult print(Surface& target);
     void ok();
     CommandResult printToPdf(const QString& path);
-    CommandResult printToPrinter(QPrinter& printer);
-    void preview();
+    CommandResult printToPrinter(QPrinter& printer, const PreparedTemplates& prepared);
+    void preview(const PreparedTemplates& prepared);
     QLineEdit* addRow(QGridLayout* grid, int row, const QString& label, int index);
     void showModel();
 
@@ -89,6 +108,13 @@ private:
     std::string m_wingFolder;
     QString m_wingPath;
     QLabel* m_wingNote = nullptr;
+    std::shared_ptr<PrepareJob> m_job;                  // the computation OK waits for
+    std::vector<std::shared_ptr<PrepareJob>> m_running; // every computation whose worker has not returned
+    QWidget* m_progressRow = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QTimer* m_progressTimer = nullptr;
+    int m_progressTicks = 0;
 };
 
 } // namespace ribcraft

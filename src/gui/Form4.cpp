@@ -20,6 +20,8 @@ Form4::Form4(SharedState& state, QWidget* parent)
            HelpNaca4});
 }
 
-Form4::~Form4() = default;
+Form4::~Form4() {
+    stopEditing();
+}
 
 } // namespace ribcraft

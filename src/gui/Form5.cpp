@@ -20,6 +20,8 @@ Form5::Form5(SharedState& state, QWidget* parent)
            HelpNaca5});
 }
 
-Form5::~Form5() = default;
+Form5::~Form5() {
+    stopEditing();
+}
 
 } // namespace ribcraft

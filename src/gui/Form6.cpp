@@ -59,6 +59,7 @@ Form6::Form6(SharedState& state, QWidget* parent)
         },
         [this] { reject(); }, [this] { ShowHelp(this, HelpContext, HelpAngle); }));
     showModel();
+    DialogKeys(this, HelpContext, HelpAngle);
     adjustSize();
     CentreOverParent(this);
 }

@@ -69,7 +69,8 @@ Form7::Form7(SharedState& state, QWidget* parent) : QDialog(parent), m_model(std
         showModel();
     });
 
-    NumberBox(m_text1, false, true);
+    // A sign may be typed: a negative length is pulled to 0, not read as positive.
+    NumberBox(m_text1, true, true);
     NumberBox(m_text2, true, true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(deflection);
@@ -83,6 +84,7 @@ Form7::Form7(SharedState& state, QWidget* parent) : QDialog(parent), m_model(std
         },
         [this] { reject(); }, [this] { ShowHelp(this, HelpContext, HelpFlap); }));
     showModel();
+    DialogKeys(this, HelpContext, HelpFlap);
     adjustSize();
     CentreOverParent(this);
 }

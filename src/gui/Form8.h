@@ -4,12 +4,12 @@
 //
 // Controls:
 //   Frame "Number of Points"  Combo1: "20" .. "340" in steps of 40, any count may be typed
-//   Frame "Colors"            Panel3D1 "Upper Surface": click to choose its colour
-//                             Panel3D2 "Lower Surface": no action
-//   Command1 "OK"             SurfacePoints and PointCount from the typed count
-//   Command2 "Cancel"         DialogCancelled 1; the count is unchanged
-// The rules live in OptionsDialogModel. The colour panels are for show only:
-// the plot colours change through the main window's colour commands.
+//   Frame "Colors"            Panel3D1 "Upper Surface", Panel3D2 "Lower Surface": each shows its
+//                             surface's colour; a click opens the colour chooser, and the
+//                             nearest palette colour is shown and taken on OK
+//   Command1 "OK"             SurfacePoints and PointCount from the typed count, then the colours
+//   Command2 "Cancel"         DialogCancelled 1; the count and the colours are unchanged
+// The rules live in OptionsDialogModel.
 
 #include <QColor>
 #include <QDialog>
@@ -30,6 +30,9 @@ public:
     ~Form8() override;
 
     QColor upperPanelColor() const;
+    QColor lowerPanelColor() const;
+    // What choosing `colour` in the chooser of surface 0 (upper) or 1 (lower) does.
+    void setSurfaceColor(int surface, const QColor& colour);
 
     // Closing the window or pressing Escape is the Cancel button.
     void reject() override;
@@ -38,7 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void chooseUpperColor();
+    void chooseColor(int surface);
 
     std::unique_ptr<OptionsDialogModel> m_model;
     QComboBox* m_combo1 = nullptr;

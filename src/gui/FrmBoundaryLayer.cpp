@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/dialogs/HelpContexts.h"
 #include "base/ViewCodes.h"
 #include "gui/DialogParts.h"
 #include "gui/Splash.h"
@@ -79,6 +80,7 @@ frmBoundaryLayer::frmBoundaryLayer(SharedState& state, QWidget* parent)
         NumberBox(list, false, false);
     NumberBox(m_grid, false, true);
     NumberBox(m_maxCd, false, true);
+    DialogKeys(this, HelpContext, ContextHelpFor(ViewCode::BoundaryLayer).data);
     adjustSize();
     CentreOverParent(this);
 }
@@ -106,6 +108,7 @@ QWidget* frmBoundaryLayer::reynoldsTab() {
     label->setObjectName("Label1");
     column->addWidget(label);
     m_rough = textBox(model, "Text2", m_model->roughnessText);
+    label->setBuddy(m_rough);
     column->addWidget(m_rough);
     m_blasius = new QCheckBox("Display Blasius Profile with Boundary Layer Thickness", tab);
     m_blasius->setObjectName("Check1");

@@ -61,6 +61,7 @@ FrmExportRibs::FrmExportRibs(const SharedState& state, QWidget* parent, const Ri
     layout->addLayout(wingRow);
     layout->addLayout(CommandRow(
         this, [this] { ok(); }, [this] { reject(); }, [this] { ShowHelp(this, HelpContext, HelpExportRibs); }));
+    DialogKeys(this, HelpContext, HelpExportRibs);
     adjustSize();
     CentreOverParent(this);
 }
@@ -134,7 +135,8 @@ QWidget* FrmExportRibs::buildNotches() {
         const RibExportModel::NotchRow& row = m_model->notches[static_cast<size_t>(k)];
         NotchWidgets& w = m_notches[static_cast<size_t>(k)];
         const std::string n = std::to_string(k + 1);
-        w.on = new QCheckBox(QString("Notch %1").arg(k + 1), frame);
+        // Alt and the row's number reach the row; Tab walks along it.
+        w.on = new QCheckBox(QString("Notch &%1").arg(k + 1), frame);
         w.on->setObjectName(q("chkNotch" + n));
         w.position = box(frame, ("txtNotchPos" + n).c_str(), row.positionText, 55);
         w.width = box(frame, ("txtNotchWidth" + n).c_str(), row.widthText, 55);

@@ -9,6 +9,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "app/dialogs/HelpContexts.h"
+#include "base/ViewCodes.h"
 #include "gui/DialogParts.h"
 #include "gui/Splash.h"
 
@@ -37,12 +39,16 @@ GridControl::GridControl(SharedState& state, QWidget* parent)
     NumberBox(m_combo1, false, false);
     NumberBox(m_combo2, false, false);
     NumberBox(m_combo3, false, true);
-    boxes->addWidget(label(this, "Label1", "Number of  Points Around Airfoil"), 0, 0);
-    boxes->addWidget(m_combo1, 0, 1);
-    boxes->addWidget(label(this, "Label2", "Number of Points in Radial  Direction"), 1, 0);
-    boxes->addWidget(m_combo2, 1, 1);
-    boxes->addWidget(label(this, "Label3", "Outer Circle Radius"), 2, 0);
-    boxes->addWidget(m_combo3, 2, 1);
+    const std::pair<const char*, const char*> captions[3] = {{"Label1", "Number of  Points Around Airfoil"},
+                                                             {"Label2", "Number of Points in Radial  Direction"},
+                                                             {"Label3", "Outer Circle Radius"}};
+    QComboBox* lists[3] = {m_combo1, m_combo2, m_combo3};
+    for (int i = 0; i < 3; ++i) {
+        QLabel* caption = label(this, captions[i].first, captions[i].second);
+        caption->setBuddy(lists[i]);
+        boxes->addWidget(caption, i, 0);
+        boxes->addWidget(lists[i], i, 1);
+    }
 
     auto* frame = new QGroupBox("Grid Clustering Near Airfoil", this);
     frame->setObjectName("Frame1");
@@ -62,8 +68,11 @@ GridControl::GridControl(SharedState& state, QWidget* parent)
     layout->addWidget(frame);
     layout->addLayout(CommandRow(
         this, [this] { accepted(); }, [this] { reject(); }, nullptr));
+    DialogKeys(this, HelpContext, ContextHelpFor(ViewCode::Mesh).data);
     adjustSize();
     CentreOverParent(this);
+    // Over a main window near the screen's edge the dialog would stick out.
+    KeepOnScreen(this);
 }
 
 GridControl::~GridControl() = default;

@@ -38,14 +38,19 @@ public:
     void reject() override;
     // What OK made of the digits (a section the program cannot build is refused).
     const CommandResult& outcome() const { return m_outcome; }
+    void done(int result) override;
 
 protected:
     NacaForm(QWidget* parent, const QString& name, const QString& title);
     // Builds the controls; called once by the dialog's constructor.
     void build(Events events);
+    // Detaches the boxes from the model's events: called when the dialog
+    // closes and before the model goes, so that a box losing the focus then
+    // reaches no model.
+    void stopEditing();
 
 private:
-    void showModel();
+    void showModel(const QLineEdit* typing = nullptr);
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();

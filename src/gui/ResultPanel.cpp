@@ -69,6 +69,12 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent) {
     auto* results = caption("Results", "Label19", this);
     results->setStyleSheet(QStringLiteral("font-weight: bold"));
     g->addWidget(results, r++, 0, 1, 2);
+    // Where the numbers come from: the report and the boundary-layer views show
+    // other values of Cl and Cd (panel solution, detailed layer) beside these.
+    QLabel* source = caption("Thin-airfoil theory; Cd: integral boundary layer", "lblResultSource", this);
+    source->setWordWrap(true);
+    source->setStyleSheet(QStringLiteral("font-style: italic"));
+    g->addWidget(source, r++, 0, 1, 2);
     g->addWidget(caption("Cl", "Label3", this), r, 0);
     g->addWidget(Text3 = box("Text3", true, this), r++, 1);
     g->addWidget(caption("Cm(l.e.)", "Label4", this), r, 0);

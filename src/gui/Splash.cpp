@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -33,6 +34,18 @@ void CentreOverParent(QWidget* window) {
     const QRect over = parent->window()->frameGeometry();
     const QSize size = window->frameGeometry().size();
     window->move(over.left() + (over.width() - size.width()) / 2, over.top() + (over.height() - size.height()) / 2);
+}
+
+void KeepOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    int left = std::min(frame.left(), area.left() + area.width() - frame.width());
+    int top = std::min(frame.top(), area.top() + area.height() - frame.height());
+    left = std::max(left, area.left());
+    top = std::max(top, area.top());
+    if (left != frame.left() || top != frame.top()) window->move(left, top);
 }
 
 SplashPicture::SplashPicture(QWidget* parent) : QWidget(parent) {
@@ -91,7 +104,7 @@ void SplashPicture::drawPicture(QPainter& p, const QRectF& area) {
     p.drawText(QRectF(0, height * 0.72, width, height * 0.2), Qt::AlignCenter, "Ribcraft");
 }
 
-Splash::Splash(SharedState&, QWidget* parent) : QWidget(parent, Qt::Window) {
+Splash::Splash(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("Splash");
     setWindowTitle("Zephyrin, Version 2.0");
     auto* layout = new QVBoxLayout(this);

@@ -21,6 +21,10 @@ void CentreOnScreen(QWidget* window);
 // The common dialog placement: centred over the parent window (or on the
 // screen when there is none).
 void CentreOverParent(QWidget* window);
+// Moves a window back inside the free area of its screen where it would stick
+// out: right and bottom edges first, then left and top (those win when the
+// window is larger than the area).
+void KeepOnScreen(QWidget* window);
 
 class SplashPicture : public QWidget {
     Q_OBJECT
@@ -44,7 +48,7 @@ private:
 class Splash : public QWidget {
     Q_OBJECT
 public:
-    explicit Splash(SharedState& state, QWidget* parent = nullptr);
+    explicit Splash(QWidget* parent = nullptr);
 
     // Shows the window and returns once it has been painted (or after half a second).
     void showPainted();

@@ -33,16 +33,19 @@ int main(int argc, char** argv) {
     options.process(app);
 
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    ribcraft::Form1 form1;
-    ribcraft::Splash splash(form1.state());
-    // The first solution runs when the main window is shown; the start-up
-    // window is on the screen, painted, before that.
+    // The start-up window is on the screen, painted, before the main window is
+    // built and before its first solution runs.
+    ribcraft::Splash splash;
     splash.showPainted();
+    ribcraft::Form1 form1;
     QObject::connect(&form1, &ribcraft::Form1::firstResized, &splash, [&splash] {
-        // Let the start-up window be seen for a moment before it goes.
+        // The main window is ready within a fraction of a second: the start-up
+        // window stays a moment longer so that it is seen at all.
         QTimer::singleShot(800, &splash, [&splash] { splash.dismiss(); });
     });
     form1.show();
+    // Over the main window, not hidden behind it, for the moment it stays.
+    splash.raise();
     QApplication::restoreOverrideCursor();
     if (!options.positionalArguments().isEmpty())
         QTimer::singleShot(0, &form1, [&form1, path = options.positionalArguments().front()] { form1.OpenFile(path); });

@@ -74,4 +74,11 @@ std::vector<ReportLine> ReportLines(const ReportInputs& in) {
     return lines;
 }
 
+std::vector<std::string> ReportSourceNotes() {
+    return {
+        "    Thin Airfoil: thin-airfoil theory of the mean line, as in the results panel.",
+        "    Panel: inviscid panel solution; its drag is the integral boundary-layer estimate of the results panel.",
+        "    Panel/B. Layer: the panel solution corrected by the detailed boundary layer."};
+}
+
 } // namespace ribcraft

@@ -49,6 +49,11 @@ struct ReportLine {
 // The report from top to bottom: title, angle line, empty line, eight table lines, two empty lines.
 std::vector<ReportLine> ReportLines(const ReportInputs& in);
 
+// Where each column of the table comes from, shown under the report in the
+// window (the same coefficient differs between the columns). Not part of the
+// report's text lines, which keep their described layout.
+std::vector<std::string> ReportSourceNotes();
+
 // Derived cells of one column: Cm(c/4) and the centre of pressure ("27%c"). The centre of pressure is
 // -Cm(LE) / normal force, the point of the chord about which the moment vanishes, so that it agrees with
 // cmC4 = Cm(LE) + normal / 4 of the same column. Empty when the normal force is 0.01 or less; "N/A" when

@@ -105,7 +105,12 @@ void DrawAirfoilView(Surface& target, const SharedState& st) {
     outline.ShowStagPoint = 1;
     DrawOutline(target, X, Y, n, st.BackgroundColor, 2, 0, xmin, xmax, -h, h, 0, 0, outline);
     if (st.XChoice == AirfoilSubView::Coordinates) {
-        DrawChordGrid(target);
+        // The grid reaches as far as the outline does (a deflected flap's tip).
+        const auto [low, high] = std::minmax_element(Y.begin(), Y.begin() + std::min<size_t>(n, Y.size()));
+        if (n > 0)
+            DrawChordGrid(target, *low, *high);
+        else
+            DrawChordGrid(target);
         return;
     }
     if (st.XChoice != AirfoilSubView::VelocityDistribution && st.XChoice != AirfoilSubView::PressureDistribution &&

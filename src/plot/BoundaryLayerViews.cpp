@@ -145,6 +145,26 @@ void drawProfiles(Surface& target, const SharedState& st, const BlSurfaceSolutio
     profileLegend(target, w, stations, colours, g);
 }
 
+// Names the curves of a graph that shows more than one: a short stroke of the
+// curve's colour and its name per line, in the frame's top left corner (the
+// layer grows from the leading edge, so that corner stays clear of it).
+void curveLegend(Surface& target, const std::vector<std::pair<int, std::string>>& entries, const GraphSpec& g) {
+    const double line = target.TextHeight("|");
+    const double x0 = g.xmin + 0.02 * (g.xmax - g.xmin);
+    const double stroke = target.TextWidth("      ");
+    double y = g.ymax + 0.4 * line; // text hangs down from y: clear of the frame's top line
+    for (const auto& [colour, name] : entries) {
+        const double mid = y + line / 2;
+        target.SetDrawWidth(CurveWidth);
+        target.Line(x0, mid, x0 + stroke, mid, colour == 15 ? target.ForeColor() : QBColor(colour));
+        target.SetDrawWidth(1);
+        target.SetCurrentX(x0 + stroke + target.TextWidth(" "));
+        target.SetCurrentY(y);
+        target.Print(name);
+        y += line;
+    }
+}
+
 void drawThickness(Surface& target, const SharedState& st, const BlSurfaceSolution& w, bool upper) {
     Curve blasius, delta;
     double top = 0;
@@ -160,9 +180,10 @@ void drawThickness(Surface& target, const SharedState& st, const BlSurfaceSoluti
     yAxis(0, 1.1 * top, g);
     g.xCaption = upper ? "Arc Length (%c, Upper Surface)" : "Arc Length (%c, Lower Surface)";
     g.yCaption = "Distance (Normal from Airfoil)";
-    if (st.DisplayBlasius == 1)
+    if (st.DisplayBlasius == 1) {
         drawCurves(target, st, {blasius, delta}, {BlasiusColour, 15}, g, false);
-    else
+        curveLegend(target, {{15, "Boundary Layer Thickness"}, {BlasiusColour, "Blasius Profile"}}, g);
+    } else
         drawCurves(target, st, {delta}, {15}, g, false);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // DrawOutline, DrawChordGrid, BuildRainbow and FunColor.
 #include <algorithm>
+#include <cmath>
 
 #include "io/NumberFormat.h"
 #include "plot/SurfacePlots.h"
@@ -42,18 +43,22 @@ void DrawOutline(Surface& target, std::span<const double> X, std::span<const dou
     target.SetDrawWidth(lineWidth);
 }
 
-void DrawChordGrid(Surface& target) {
+void DrawChordGrid(Surface& target, double lowest, double highest) {
     const Rgb grid = target.BackColor() == QBColor(15) ? QBColor(8) : QBColor(7);
     const int oldStyle = target.DrawStyle(), oldWidth = target.DrawWidth();
     target.SetDrawStyle(DrawDot);
     target.SetDrawWidth(1);
+    // Rows in tenths of the chord; a sliver within rounding of a row adds none.
+    const auto finite = [](double v, double fallback) { return std::isfinite(v) ? v : fallback; };
+    const int bottom = std::min(-2, static_cast<int>(std::floor(finite(lowest, -0.2) * 10 + 1e-6)));
+    const int top = std::max(2, static_cast<int>(std::ceil(finite(highest, 0.2) * 10 - 1e-6)));
     for (int k = 0; k <= 10; ++k)
-        target.Line(k / 10.0, -0.2, k / 10.0, 0.2, grid);
-    for (int k = -2; k <= 2; ++k)
+        target.Line(k / 10.0, bottom / 10.0, k / 10.0, top / 10.0, grid);
+    for (int k = bottom; k <= top; ++k)
         target.Line(0, k / 10.0, 1, k / 10.0, grid);
     for (int k = 0; k <= 100; k += 20) {
         const std::string label = FormatNumber(k, "##0") + "%";
-        target.SetCurrentY(-0.2);
+        target.SetCurrentY(bottom / 10.0);
         target.SetCurrentX(k / 100.0 - target.TextWidth(label) / 2);
         target.Print(label);
     }

@@ -27,6 +27,10 @@ void Report(Surface& target, const SharedState& state) {
         }
         target.Print("");
     }
+    for (const std::string& note : ReportSourceNotes()) {
+        target.SetCurrentX(target.ScaleLeft());
+        target.Print(note);
+    }
     target.SetCurrentX(target.ScaleLeft());
     target.SetFontSize(savedSize);
 }

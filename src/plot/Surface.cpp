@@ -16,6 +16,18 @@ Rgb QBColor(int index) {
     return palette[index];
 }
 
+int NearestQBColor(Rgb colour) {
+    int best = 0;
+    long bestDistance = -1;
+    for (int i = 0; i < 16; ++i) {
+        const Rgb p = QBColor(i);
+        const long d = long(p.r - colour.r) * (p.r - colour.r) + long(p.g - colour.g) * (p.g - colour.g) +
+                       long(p.b - colour.b) * (p.b - colour.b);
+        if (bestDistance < 0 || d < bestDistance) best = i, bestDistance = d;
+    }
+    return best;
+}
+
 namespace {
 
 double Linear(int v) {

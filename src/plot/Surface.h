@@ -32,6 +32,9 @@ struct Rgb {
 // 12 light red, 13 light magenta, 14 yellow, 15 white. Any other number gives
 // black.
 Rgb QBColor(int index);
+// The palette number whose colour lies nearest to colour (in red, green and
+// blue); the lower number on a tie.
+int NearestQBColor(Rgb colour);
 // Contrast ratio of two colours by their relative luminance: 1 for equal
 // colours, 21 for black on white.
 double ContrastRatio(Rgb a, Rgb b);

@@ -35,8 +35,12 @@ void DrawOutline(Surface& target, std::span<const double> X, std::span<const dou
                  int lineWidth, int lineStyle, double xmin, double xmax, double ymin, double ymax, double xOffset,
                  double yOffset, const OutlineContext& context);
 
-// Dotted chord grid from 0 to 1 by -0.2 to 0.2 with the labels 0% to 100%.
-void DrawChordGrid(Surface& target);
+// Dotted chord grid from 0 to 1 by -0.2 to 0.2 with the labels 0% to 100%
+// under its lowest line. An outline reaching beyond +-0.2 (a deflected flap,
+// a thick cambered section) gets more lines, in the same 0.1 steps, down to
+// `lowest` and up to `highest`, so that it stays inside the grid and clear of
+// the labels.
+void DrawChordGrid(Surface& target, double lowest = -0.2, double highest = 0.2);
 
 // Palette of 4m + 1 colours, red at entry 0 through yellow, green and cyan to
 // blue at entry 4m. Empty for m < 1.

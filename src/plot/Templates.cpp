@@ -30,15 +30,7 @@ struct Placement {
 // The pages that hold each section's strips: pageOf[section - 1][strip].
 using StripPages = std::vector<std::vector<int>>;
 
-// One template ready to print: what is drawn solid (the line to cut along),
-// dashed (the section's outline under the sheeting) and as thin lines (chord
-// line, datum, foot marks), and its label around the number of the sheet.
-struct Printed {
-    std::vector<Loop> solid, dashed;
-    std::vector<std::vector<Point2>> lines;
-    std::string labelBefore, labelAfter; // label = before + page number + after
-    std::string label(int page) const { return labelBefore + std::to_string(page) + labelAfter; }
-};
+using Printed = TemplateItem;
 
 // The page metrics the layout needs, in the job's unit.
 struct PageMetrics {
@@ -396,6 +388,53 @@ void DrawCalibrationBar(Surface& target, bool centimetres, double pageWidth) {
                  top, LabelSize, LabelAngle);
 }
 
+namespace {
+
+Status cancelledWork() {
+    return Status::Error(ErrorKind::Cancelled, "The templates were cancelled: nothing was printed.");
+}
+
+} // namespace
+
+Result<PreparedTemplates> PrepareTemplates(const SharedState& state, const TemplateJob& job, WorkControl* control) {
+    if (CommandResult checked = checkValues(state, job); !checked.ok()) return checked.status();
+    const int sections = RoundHalfEven(job.Sections);
+    if (sections > MaxTemplatePages * 100)
+        return Status::Error(ErrorKind::InvalidInput, "The templates need more than " +
+                                                          std::to_string(MaxTemplatePages) +
+                                                          " pages: nothing was printed.");
+    if (CommandResult checked = CheckTemplateJob(state, job); !checked.ok()) return checked.status();
+    PreparedTemplates prepared;
+    prepared.centimetres = job.Centimetres;
+    for (int s = 1; s <= sections; ++s) {
+        if (control) {
+            if (control->cancelled()) return cancelledWork();
+            control->progress(s - 1, sections);
+        }
+        const double chord = TemplateChord(job.RootChord, job.TipChord, sections, s);
+        Result<RibOutlines> rib = TemplateRib(state, chord, job.SkinThickness, job.IncludeFlap, job.Centimetres);
+        if (!rib.ok()) return Status::Error(rib.status().kind(), rib.status().message() + " Nothing was printed.");
+        Printed p;
+        p.solid = {rib->outline};
+        p.dashed = rib->inset;
+        const std::string full =
+            TemplateLabel(state.SectionName, s, chord, job.Centimetres, TemplateSpan(sections, s), 0);
+        p.labelBefore = full.substr(0, full.size() - 1); // the label ends in the page number 0
+        p.labelAfter = job.IncludeFlap ? FlapNote(state) : std::string();
+        prepared.items.push_back(std::move(p));
+        prepared.chords.push_back(chord);
+    }
+    if (control) control->progress(sections, sections);
+    return prepared;
+}
+
+CommandResult PrintPreparedTemplates(Surface& target, const PreparedTemplates& prepared) {
+    if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
+    const Result<PageMetrics> m = metricsOf(target, prepared.centimetres);
+    if (!m.ok()) return CommandResult::from(m.status());
+    return printAll(target, prepared.items, prepared.centimetres, *m, prepared.chords);
+}
+
 CommandResult PrintTemplates(Surface& target, const SharedState& state, const TemplateJob& job) {
     if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
     if (CommandResult checked = checkValues(state, job); !checked.ok()) return checked;
@@ -408,44 +447,28 @@ CommandResult PrintTemplates(Surface& target, const SharedState& state, const Te
     if (m->strips(longest) > MaxTemplatePages)
         return CommandResult::failure("The root chord needs more than " + std::to_string(MaxTemplatePages) +
                                       " pages: nothing was printed.");
-    if (sections > MaxTemplatePages * 100)
-        return CommandResult::failure("The templates need more than " + std::to_string(MaxTemplatePages) +
-                                      " pages: nothing was printed.");
-    if (CommandResult checked = CheckTemplateJob(state, job); !checked.ok()) return checked;
-    std::vector<Printed> items;
-    std::vector<double> chords;
-    for (int s = 1; s <= sections; ++s) {
-        const double chord = TemplateChord(job.RootChord, job.TipChord, sections, s);
-        Result<RibOutlines> rib = TemplateRib(state, chord, job.SkinThickness, job.IncludeFlap, job.Centimetres);
-        if (!rib.ok())
-            return CommandResult::failure(rib.status().kind(), rib.status().message() + " Nothing was printed.");
-        Printed p;
-        p.solid = {rib->outline};
-        p.dashed = rib->inset;
-        const std::string full =
-            TemplateLabel(state.SectionName, s, chord, job.Centimetres, TemplateSpan(sections, s), 0);
-        p.labelBefore = full.substr(0, full.size() - 1); // the label ends in the page number 0
-        p.labelAfter = job.IncludeFlap ? FlapNote(state) : std::string();
-        items.push_back(std::move(p));
-        chords.push_back(chord);
-    }
-    return printAll(target, items, job.Centimetres, *m, chords);
+    const Result<PreparedTemplates> prepared = PrepareTemplates(state, job);
+    if (!prepared.ok()) return CommandResult::from(prepared.status());
+    return printAll(target, prepared->items, job.Centimetres, *m, prepared->chords);
 }
 
-CommandResult PrintWingTemplates(Surface& target, const SharedState& state, const Wing& wing,
-                                 const std::string& folder) {
-    if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
+Result<PreparedTemplates> PrepareWingTemplates(const SharedState& state, const Wing& wing, const std::string& folder,
+                                               WorkControl* control) {
+    if (control) {
+        if (control->cancelled()) return cancelledWork();
+        control->progress(0, 0); // the ribs come in one piece: no count to show
+    }
     const Result<std::vector<WingRib>> ribs = BuildWingRibs(state, wing, folder);
-    if (!ribs.ok())
-        return CommandResult::failure(ribs.status().kind(), ribs.status().message() + " Nothing was printed.");
-    // Inches stay inches; centimetres and millimetres print on the centimetre scale.
-    const bool centimetres = wing.unit != RibUnit::Inches;
-    const double k = wing.unit == RibUnit::Millimetres ? 0.1 : 1;
-    const Result<PageMetrics> m = metricsOf(target, centimetres);
-    if (!m.ok()) return CommandResult::from(m.status());
+    if (!ribs.ok()) return Status::Error(ribs.status().kind(), ribs.status().message() + " Nothing was printed.");
+    if (control && control->cancelled()) return cancelledWork();
     if (ribs->size() > static_cast<size_t>(MaxTemplatePages) * 100)
-        return CommandResult::failure("The templates need more than " + std::to_string(MaxTemplatePages) +
-                                      " pages: nothing was printed.");
+        return Status::Error(ErrorKind::InvalidInput, "The templates need more than " +
+                                                          std::to_string(MaxTemplatePages) +
+                                                          " pages: nothing was printed.");
+    // Inches stay inches; centimetres and millimetres print on the centimetre scale.
+    PreparedTemplates prepared;
+    prepared.centimetres = wing.unit != RibUnit::Inches;
+    const double k = wing.unit == RibUnit::Millimetres ? 0.1 : 1;
     auto scaled = [k](std::vector<Point2> points) {
         for (Point2& p : points)
             p.x *= k, p.y *= k;
@@ -455,8 +478,6 @@ CommandResult PrintWingTemplates(Surface& target, const SharedState& state, cons
                           (wing.leSheeting > 0 && wing.leSheetingPercent > 0) ||
                           (wing.capStripWidth > 0 && wing.capStripThickness > 0) ||
                           wing.leStock != Wing::LeStock::None || wing.teStockWidth > 0;
-    std::vector<Printed> items;
-    std::vector<double> chords;
     for (const WingRib& rib : *ribs) {
         Printed p;
         for (const Loop& loop : rib.part)
@@ -467,10 +488,20 @@ CommandResult PrintWingTemplates(Surface& target, const SharedState& state, cons
         for (const auto& line : rib.marks)
             p.lines.push_back(scaled(line));
         p.labelBefore = "|__ " + rib.label + "  Page ";
-        items.push_back(std::move(p));
-        chords.push_back(rib.chord * k);
+        prepared.items.push_back(std::move(p));
+        prepared.chords.push_back(rib.chord * k);
     }
-    return printAll(target, items, centimetres, *m, chords);
+    return prepared;
+}
+
+CommandResult PrintWingTemplates(Surface& target, const SharedState& state, const Wing& wing,
+                                 const std::string& folder) {
+    if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
+    const Result<PreparedTemplates> prepared = PrepareWingTemplates(state, wing, folder);
+    if (!prepared.ok()) return CommandResult::from(prepared.status());
+    const Result<PageMetrics> m = metricsOf(target, prepared->centimetres);
+    if (!m.ok()) return CommandResult::from(m.status());
+    return printAll(target, prepared->items, prepared->centimetres, *m, prepared->chords);
 }
 
 } // namespace ribcraft

@@ -19,6 +19,7 @@
 
 #include "app/CommandResult.h"
 #include "app/SharedState.h"
+#include "app/WorkControl.h"
 #include "app/dialogs/TemplatesModel.h"
 #include "geometry/RibGeometry.h"
 #include "plot/Surface.h"
@@ -69,6 +70,38 @@ CommandResult CheckTemplateJob(const SharedState& state, const TemplateJob& job)
 double CalibrationBand(bool centimetres);
 void DrawCalibrationBar(Surface& target, bool centimetres, double pageWidth);
 
+// One template ready to print: what is drawn solid (the line to cut along),
+// dashed (the section's outline under the sheeting) and as thin lines (chord
+// line, datum, foot marks), and its label around the number of the sheet.
+struct TemplateItem {
+    std::vector<Loop> solid, dashed;
+    std::vector<std::vector<Point2>> lines;
+    std::string labelBefore, labelAfter; // label = before + page number + after
+    std::string label(int page) const { return labelBefore + std::to_string(page) + labelAfter; }
+};
+
+// Templates whose outlines are computed: the long part of printing, done
+// without a printer (beside the window). Printing them is quick.
+struct PreparedTemplates {
+    std::vector<TemplateItem> items;
+    std::vector<double> chords; // in the unit of the pages
+    bool centimetres = false;
+};
+
+// The templates of the current section for the job, refused as PrintTemplates
+// refuses a job (before any outline is computed where the values decide).
+// `control`, when given, counts one step per template and stops the work
+// when cancelled (the result is then a Cancelled refusal).
+Result<PreparedTemplates> PrepareTemplates(const SharedState& state, const TemplateJob& job,
+                                           WorkControl* control = nullptr);
+// The same for the ribs of a wing (see PrintWingTemplates).
+struct Wing;
+Result<PreparedTemplates> PrepareWingTemplates(const SharedState& state, const Wing& wing,
+                                               const std::string& folder = "", WorkControl* control = nullptr);
+// Prints prepared templates on target, which must be a printer: the layout,
+// the page checks and the drawing. Ends the document when done.
+CommandResult PrintPreparedTemplates(Surface& target, const PreparedTemplates& prepared);
+
 // Prints the templates of the current section (state.SectionX/SectionY, closed
 // loop of PointCount + 1 points) on target, which must be a printer. Nothing
 // is drawn when the job cannot be printed: whatever CheckTemplateJob refuses,
@@ -81,7 +114,6 @@ CommandResult PrintTemplates(Surface& target, const SharedState& state, const Te
 // chord line, datum and foot marks dotted; the label is the rib's own. A wing
 // in inches prints on the inch scale, one in centimetres or millimetres on
 // the centimetre scale. `folder` is where the wing's section files are.
-struct Wing;
 CommandResult PrintWingTemplates(Surface& target, const SharedState& state, const Wing& wing,
                                  const std::string& folder = "");
 

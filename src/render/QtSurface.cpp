@@ -39,9 +39,10 @@ Qt::PenStyle penStyle(const Pen& pen) {
     }
 }
 
-QPen qtPen(const Pen& pen) {
+// unit: device pixels per pen-width unit.
+QPen qtPen(const Pen& pen, double unit) {
     QPen p(toQt(pen.color));
-    p.setWidthF(std::max(1, pen.width));
+    p.setWidthF(std::max(1, pen.width) * unit);
     p.setStyle(penStyle(pen));
     p.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::SquareCap);
     p.setJoinStyle(Qt::RoundJoin);
@@ -89,7 +90,7 @@ void PainterSurface::deviceLine(double x1, double y1, double x2, double y2, cons
     // Curves are smoothed; frames, ticks and grid lines (level or upright)
     // stay sharp, and inverting lines must hit whole pixels to undo themselves.
     p.setRenderHint(QPainter::Antialiasing, !pen.invert && x1 != x2 && y1 != y2);
-    p.setPen(qtPen(pen));
+    p.setPen(qtPen(pen, penUnit()));
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     setInvert(p, false);
 }
@@ -98,7 +99,7 @@ void PainterSurface::deviceEllipse(double cx, double cy, double rx, double ry, c
     QPainter& p = painter();
     setInvert(p, pen.invert);
     p.setRenderHint(QPainter::Antialiasing, !pen.invert);
-    p.setPen(qtPen(pen));
+    p.setPen(qtPen(pen, penUnit()));
     p.setBrush(fill ? QBrush(toQt(*fill)) : QBrush(Qt::NoBrush));
     p.drawEllipse(QPointF(cx, cy), rx, ry);
     p.setBrush(Qt::NoBrush);
@@ -256,6 +257,13 @@ double PagedSurface::deviceHeight() const {
 }
 double PagedSurface::pixelsPerInch() const {
     return m_device.logicalDpiY();
+}
+double PagedSurface::penUnit() const {
+    // A fine drawn line of 0.2 mm rather than one printer dot: a dot at 600 or
+    // 1200 dpi (0.04 or 0.02 mm) is a hairline that vanishes in the print
+    // preview and prints faintly. 0.2 mm keeps a template's outline within
+    // 0.1 mm of the true curve on either side.
+    return std::max(1.0, pixelsPerInch() * 0.2 / 25.4);
 }
 Rgb PagedSurface::deviceGetPixel(int, int) const {
     return {255, 255, 255};

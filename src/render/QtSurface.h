@@ -53,6 +53,8 @@ protected:
 
     // QFont for a FontSpec on this device.
     QFont qtFont(const FontSpec& font) const;
+    // Device pixels per unit of the drawing width.
+    virtual double penUnit() const { return 1; }
 
 private:
     mutable std::unique_ptr<QPainter> m_painter;
@@ -107,6 +109,7 @@ protected:
     double deviceWidth() const override;
     double deviceHeight() const override;
     double pixelsPerInch() const override;
+    double penUnit() const override;
     Rgb deviceGetPixel(int x, int y) const override;
 
 private:

@@ -56,14 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream text(std::string(reinterpret_cast<const char*>(data), size));
     std::string kept;
     int lines = 0;
-    for (std::string line; lines < 12 && BatchRunner::readScriptLine(text, line, lines == 0); ++lines)
+    // The lines are kept as written (a byte-order mark included): both runs
+    // below read them the way a script file is read.
+    for (std::string line; lines < 12 && BatchRunner::readScriptLine(text, line, false); ++lines)
         if (!leavesTheScratchFolder(line)) kept += line + '\n';
 
     std::ostringstream out;
     BatchRunner runner(out);
     std::istringstream each(kept);
     bool failed = false;
-    for (std::string line; !failed && BatchRunner::readScriptLine(each, line, false);) {
+    bool first = true;
+    for (std::string line; !failed && BatchRunner::readScriptLine(each, line, first); first = false) {
         const std::string name = runner.state().SectionName;
         const int points = runner.state().PointCount;
         const float alpha = runner.state().Alpha;

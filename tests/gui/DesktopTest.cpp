@@ -247,10 +247,60 @@ TEST(Legend, AClickRecoloursTheCurveAtOnce) {
     EXPECT_NE(f.drawingArea()->surface().image(), before);
 }
 
+// A dialog takes the tool-bar tip away: one on screen goes when the dialog
+// opens, and one whose delay runs out while the dialog is up is not shown.
+TEST(ToolBar, NoTipStaysOrAppearsOverADialog) {
+    Window w;
+    Form1& f = *w.form;
+    f.setTipDelay(20);
+    auto* naca4 = f.findChild<QPushButton*>("SSCommand2");
+    ASSERT_NE(naca4, nullptr);
+    const QPoint at(naca4->width() / 2, naca4->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, at, naca4->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    for (const bool tipFirst : {true, false}) {
+        QApplication::sendEvent(naca4, &move);
+        if (tipFirst) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return f.tipBox()->isVisible(); }, 3000));
+        }
+        ASSERT_TRUE(tipFirst || f.tipTimer().isActive());
+        bool shownInDialog = true;
+        withNextDialog([&](QWidget* dialog) {
+            QTest::qWait(100); // five times the delay
+            shownInDialog = f.tipBox()->isVisible();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        f.menus().Digit4->trigger(); // the menu item: no click on the button stops the delay
+        EXPECT_FALSE(shownInDialog) << tipFirst;
+        f.HideTip();
+    }
+}
+
+// A colour chosen in Options > Colors is the one the curve and its legend get.
+TEST(Legend, TheOptionsColourIsTheCurvesColour) {
+    Window w;
+    Form1& f = *w.form;
+    f.menus().mnuCp->trigger();
+    withNextDialog([](QWidget* dialog) {
+        auto* options = qobject_cast<Form8*>(dialog);
+        ASSERT_NE(options, nullptr);
+        options->setSurfaceColor(0, QColor(250, 5, 5));
+        QTest::mouseClick(options->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    f.menus().mnuOptions->trigger();
+    EXPECT_EQ(f.state().UpperColor, 12);
+    EXPECT_TRUE(f.findChild<QLabel*>("Label5_0")->styleSheet().contains("rgb(255,0,0)"));
+    // The upper surface's curve is drawn in it.
+    const QImage picture = f.drawingArea()->surface().image();
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (const QColor c = picture.pixelColor(x, y); c.red() > 200 && c.green() < 90 && c.blue() < 90) ++red;
+    EXPECT_GT(red, 50);
+}
+
 TEST(StartUp, TheStartUpWindowIsPaintedBeforeItIsShown) {
     ensureApp();
-    SharedState s;
-    Splash splash(s);
+    Splash splash;
     const SplashPicture* picture = splash.findChild<SplashPicture*>("Picture1");
     ASSERT_NE(picture, nullptr);
     ASSERT_FALSE(picture->picture().isNull());

@@ -7,9 +7,11 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 
@@ -26,9 +28,9 @@ TEST(GridControlForm, CaptionsListsAndStartValues) {
     SharedState s;
     GridControl form(s, nullptr);
     EXPECT_EQ(form.windowTitle(), "Grid Control");
-    EXPECT_EQ(child<QLabel>(&form, "Label1")->text(), "Number of  Points Around Airfoil");
-    EXPECT_EQ(child<QLabel>(&form, "Label2")->text(), "Number of Points in Radial  Direction");
-    EXPECT_EQ(child<QLabel>(&form, "Label3")->text(), "Outer Circle Radius");
+    EXPECT_EQ(shown(child<QLabel>(&form, "Label1")->text()), "Number of  Points Around Airfoil");
+    EXPECT_EQ(shown(child<QLabel>(&form, "Label2")->text()), "Number of Points in Radial  Direction");
+    EXPECT_EQ(shown(child<QLabel>(&form, "Label3")->text()), "Outer Circle Radius");
     EXPECT_EQ(child<QLabel>(&form, "Label4")->text(), "Less Points");
     EXPECT_EQ(child<QLabel>(&form, "Label5")->text(), "More Points");
     EXPECT_EQ(child<QGroupBox>(&form, "Frame1")->title(), "Grid Clustering Near Airfoil");
@@ -78,6 +80,22 @@ TEST(GridControlForm, CancelAndEscapeLeaveTheMeshAlone) {
     QTest::keyClick(&second, Qt::Key_Escape);
     EXPECT_EQ(s.DialogCancelled, 1);
     EXPECT_EQ(s.GridCluster, 1.05);
+}
+
+// Over a main window at the screen's corner the dialog is moved back inside
+// the screen's free area (it would stick out at the left and top).
+TEST(GridControlForm, IsMovedBackInsideTheScreen) {
+    ensureApp();
+    SharedState s;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint corner : {area.topLeft() - QPoint(300, 300), area.bottomRight() - QPoint(20, 20)}) {
+        QWidget owner;
+        owner.setGeometry(QRect(corner, QSize(120, 80)));
+        GridControl form(s, &owner);
+        const QRect placed = form.frameGeometry();
+        EXPECT_TRUE(area.contains(placed))
+            << placed.x() << "," << placed.y() << " in " << area.width() << "x" << area.height();
+    }
 }
 
 } // namespace

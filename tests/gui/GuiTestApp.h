@@ -22,6 +22,11 @@ inline void ensureApp() {
     if (!QApplication::instance()) new QApplication(argc, argv);
 }
 
+// A caption as shown: without the "&" that marks its access key.
+inline QString shown(QString caption) {
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
+}
+
 // The named child of a form; a missing one fails the test.
 template <typename T> T* child(QWidget* form, const char* name) {
     T* widget = form->findChild<T*>(name);

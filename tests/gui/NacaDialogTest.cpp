@@ -39,8 +39,10 @@ TEST(NacaDialogForms, Form4SpinAndOkWriteTheSectionName) {
         QLineEdit* thickness = child<QLineEdit>(&form, "Text3");
         thickness->selectAll();
         QTest::keyClicks(thickness, "45");
-        EXPECT_EQ(thickness->text(), "30");
+        // The value is pulled at once (the caption shows it); the box keeps the
+        // typed text until it is left.
         EXPECT_EQ(frameTitle(&form), "NACA 1130");
+        EXPECT_EQ(thickness->text(), "45");
         QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
         EXPECT_EQ(form.result(), QDialog::Accepted);
     });
@@ -83,6 +85,8 @@ TEST(NacaDialogForms, Form5TypedPositionIsNormalisedInTheBox) {
     QLineEdit* position = child<QLineEdit>(&form, "Text2");
     position->selectAll();
     QTest::keyClicks(position, "3");
+    EXPECT_EQ(position->text(), "3");
+    emit position->editingFinished(); // leaving the box (Tab, a click elsewhere)
     EXPECT_EQ(position->text(), "30");
     QTest::mouseClick(child<QToolButton>(&form, "SpinButton1Down"), Qt::LeftButton);
     QTest::mouseClick(child<QToolButton>(&form, "SpinButton1Down"), Qt::LeftButton);
@@ -92,6 +96,48 @@ TEST(NacaDialogForms, Form5TypedPositionIsNormalisedInTheBox) {
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
     EXPECT_EQ(s.SectionName, "03008");
     EXPECT_EQ(s.AirfoilType, 5);
+}
+
+// A box can be emptied and retyped: Backspace on "12" and then "25" gives 25,
+// not 12 (a box rewritten at every key turned "" into "1" and "125" into 12).
+// Leaving the box shows the value the dialog took; so does a spin arrow.
+TEST(NacaDialogForms, BoxesCanBeEmptiedAndAreNormalisedWhenLeft) {
+    ensureApp();
+    SharedState s;
+    s.resetToStartup();
+    Form4 form(s, nullptr);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QLineEdit* thickness = child<QLineEdit>(&form, "Text3");
+    QLineEdit* camber = child<QLineEdit>(&form, "Text1");
+    thickness->setFocus();
+    thickness->end(false);
+    QTest::keyClick(thickness, Qt::Key_Backspace);
+    QTest::keyClick(thickness, Qt::Key_Backspace);
+    EXPECT_EQ(thickness->text(), "");
+    QTest::keyClicks(thickness, "25");
+    EXPECT_EQ(thickness->text(), "25");
+    EXPECT_EQ(frameTitle(&form), "NACA 0025");
+    // An emptied box left as it is shows the smallest thickness it stands for.
+    thickness->selectAll();
+    QTest::keyClick(thickness, Qt::Key_Backspace);
+    camber->setFocus();
+    EXPECT_EQ(thickness->text(), "1");
+    EXPECT_EQ(frameTitle(&form), "NACA 0001");
+    // Camber typed over "0": kept as typed while in the box, its rule still
+    // moves the position box (which the user is not in) at once.
+    camber->selectAll();
+    QTest::keyClicks(camber, "3");
+    EXPECT_EQ(child<QLineEdit>(&form, "Text2")->text(), "1");
+    thickness->setFocus();
+    thickness->selectAll();
+    QTest::keyClicks(thickness, "77");
+    QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(thickness->text(), "30");
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(s.Naca4Thickness, 30);
+    EXPECT_EQ(s.Naca4Camber, 3);
 }
 
 } // namespace

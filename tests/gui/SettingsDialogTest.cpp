@@ -61,6 +61,12 @@ TEST(SettingsDialogForms, Form7ClampsRewritesAndOkSetsTheFlapDisplays) {
     EXPECT_EQ(deflection->text(), "-30");
     EXPECT_EQ(child<QSlider>(&form, "Slider2")->value(), -30);
     typeInto(deflection, "10");
+    // A minus sign can be typed; a negative length is pulled to 0 (it used to
+    // be refused, so "-5" became a 5 % flap).
+    auto* length = child<QLineEdit>(&form, "Text1");
+    typeInto(length, "-5");
+    EXPECT_EQ(length->text(), "0");
+    EXPECT_DOUBLE_EQ(s.FlapLength, 0);
     child<QSlider>(&form, "Slider1")->setValue(20);
     EXPECT_EQ(child<QLineEdit>(&form, "Text1")->text(), "20");
     QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
@@ -95,18 +101,24 @@ TEST(SettingsDialogForms, Form8GuardsTheTypedCountAndCancelKeepsIt) {
     bool accepted = RunDialog(s, [&] {
         Form8 form(s, nullptr);
         child<QComboBox>(&form, "Combo1")->setEditText("20");
-        QTest::mouseClick(child<QLabel>(&form, "Panel3D2"), Qt::LeftButton); // no action
+        form.setSurfaceColor(1, Qt::blue);
         QTest::mouseClick(child<QPushButton>(&form, "Command2"), Qt::LeftButton);
     });
     EXPECT_FALSE(accepted);
     EXPECT_EQ(s.PointCount, 340);
+    EXPECT_EQ(s.LowerColor, SharedState().LowerColor); // Cancel keeps the colours too
 }
 
-TEST(SettingsDialogForms, Form8UpperPanelTakesTheChosenColourCancelKeepsIt) {
+// The colour panels show the surfaces' colours; a colour chosen for either
+// is taken as the nearest palette colour and used by the plots after OK.
+TEST(SettingsDialogForms, Form8ColourPanelsChooseTheSurfaceColours) {
     ensureApp();
     SharedState s;
+    s.resetToStartup();
+    s.UpperColor = 0, s.LowerColor = 14;
     Form8 form(s, nullptr);
-    const QColor before = form.upperPanelColor();
+    EXPECT_EQ(form.upperPanelColor(), QColor(0, 0, 0));
+    EXPECT_EQ(form.lowerPanelColor(), QColor(255, 255, 0));
     auto answerColourDialog = [](bool accept) {
         QTimer::singleShot(0, [accept] {
             auto* chooser = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
@@ -117,11 +129,19 @@ TEST(SettingsDialogForms, Form8UpperPanelTakesTheChosenColourCancelKeepsIt) {
     };
     answerColourDialog(false);
     QTest::mouseClick(child<QLabel>(&form, "Panel3D1"), Qt::LeftButton);
-    EXPECT_EQ(form.upperPanelColor(), before);
+    EXPECT_EQ(form.upperPanelColor(), QColor(0, 0, 0));
     answerColourDialog(true);
     QTest::mouseClick(child<QLabel>(&form, "Panel3D1"), Qt::LeftButton);
-    EXPECT_EQ(form.upperPanelColor(), QColor(200, 10, 10));
-    EXPECT_EQ(s.UpperColor, SharedState().UpperColor); // the plot colours are not touched
+    EXPECT_EQ(form.upperPanelColor(), QColor(255, 0, 0)); // palette 12, the nearest
+    answerColourDialog(true);
+    QTest::mouseClick(child<QLabel>(&form, "Panel3D2"), Qt::LeftButton);
+    form.setSurfaceColor(1, QColor(10, 20, 140)); // nearest: palette 1, dark blue
+    EXPECT_EQ(form.lowerPanelColor(), QColor(0, 0, 128));
+    EXPECT_EQ(s.UpperColor, 0); // nothing is taken before OK
+    QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(s.UpperColor, 12);
+    EXPECT_EQ(s.LowerColor, 1);
 }
 
 TEST(SettingsDialogForms, Form10ShowsTheResultTextsAndForm2TheProductLine) {
@@ -143,8 +163,7 @@ TEST(SettingsDialogForms, Form10ShowsTheResultTextsAndForm2TheProductLine) {
 
 TEST(StartUpWindow, ShowsItsPictureAndIsDismissedOnce) {
     ensureApp();
-    SharedState s;
-    Splash splash(s);
+    Splash splash;
     EXPECT_EQ(splash.windowTitle(), "Zephyrin, Version 2.0");
     auto* picture = splash.findChild<SplashPicture*>("Picture1");
     ASSERT_NE(picture, nullptr);

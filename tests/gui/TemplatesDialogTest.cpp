@@ -6,6 +6,7 @@
 
 #include "GuiTestApp.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -18,7 +19,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <memory>
 
 #include "../plot/TestSection.h"
 #include "gui/DialogParts.h"
@@ -39,6 +42,22 @@ QString outPdf(const char* name) {
 void typeInto(QLineEdit* box, const char* text) {
     box->selectAll();
     QTest::keyClicks(box, text);
+}
+
+// Runs `inPreview` on the print preview once it is up (the templates are
+// computed beside the window first); the returned timer stops the watch.
+std::unique_ptr<QTimer> whenPreviewUp(std::function<void(QPrintPreviewDialog*)> inPreview) {
+    auto watch = std::make_unique<QTimer>();
+    watch->setInterval(5);
+    QTimer* timer = watch.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, inPreview] {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            inPreview(preview);
+        }
+    });
+    timer->start();
+    return watch;
 }
 
 struct TemplatesDialog : ::testing::Test {
@@ -211,14 +230,13 @@ TEST_F(TemplatesDialog, OkPreviewsOnThePrinterOfPrinterSetupAndARefusedJobShowsN
     typeInto(form.findChild<QLineEdit*>("Text3"), "0.1");
     QPrinter* previewed = nullptr;
     int pages = 0;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        if (!preview) return;
+    auto watch = whenPreviewUp([&](QPrintPreviewDialog* preview) {
         previewed = preview->printer();
         if (auto* pagesView = preview->findChild<QPrintPreviewWidget*>()) pages = pagesView->pageCount();
         preview->reject();
     });
     QTest::mouseClick(form.findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+    ASSERT_TRUE(form.finishPreparing());
     EXPECT_EQ(previewed, &printer);
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(form.lastResult().ok()) << form.lastResult().message();
@@ -228,18 +246,62 @@ TEST_F(TemplatesDialog, OkPreviewsOnThePrinterOfPrinterSetupAndARefusedJobShowsN
     typeInto(form.findChild<QLineEdit*>("Text3"), "0.5");
     form.show();
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
-            opened = true;
-            preview->reject();
-        }
+    watch = whenPreviewUp([&](QPrintPreviewDialog* preview) {
+        opened = true;
+        preview->reject();
     });
     QTest::mouseClick(form.findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+    ASSERT_TRUE(form.finishPreparing());
     QCoreApplication::processEvents();
     EXPECT_FALSE(opened);
     EXPECT_FALSE(form.lastResult().ok());
     EXPECT_NE(form.lastResult().message().find("too thick"), std::string::npos) << form.lastResult().message();
     EXPECT_TRUE(form.isVisible());
+}
+
+// Many templates take a while: OK computes them beside the window, which
+// keeps answering; Cancel (the dialog's button) stops the computation, no
+// preview opens, the dialog stays open with its values and the section's
+// state is exactly as it was. OK again then previews as usual.
+TEST_F(TemplatesDialog, CancelStopsTheComputationAndLeavesEverythingAsItWas) {
+    QPrinter printer(QPrinter::HighResolution);
+    Form3 form(st, nullptr, &printer);
+    form.setShowMessages(false);
+    form.show();
+    typeInto(form.findChild<QLineEdit*>("Text2"), "4000"); // number of sections
+    typeInto(form.findChild<QLineEdit*>("Text3"), "0.05");
+    const SharedState before = st;
+    bool opened = false;
+    auto watch = whenPreviewUp([&](QPrintPreviewDialog* preview) {
+        opened = true;
+        preview->reject();
+    });
+    QTest::mouseClick(form.findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+    ASSERT_TRUE(form.preparing());
+    // The interface thread answers while the templates are computed.
+    QElapsedTimer answered;
+    answered.start();
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 2000));
+    EXPECT_LT(answered.elapsed(), 500);
+    EXPECT_FALSE(form.findChild<QPushButton*>("SSCommand1")->isEnabled());
+    QTest::mouseClick(form.findChild<QPushButton*>("Command1"), Qt::LeftButton); // Cancel
+    EXPECT_FALSE(form.preparing());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.lastResult().kind(), ErrorKind::Cancelled);
+    EXPECT_TRUE(form.findChild<QPushButton*>("SSCommand1")->isEnabled());
+    EXPECT_EQ(form.findChild<QLineEdit*>("Text2")->text(), "4000");
+    QTest::qWait(50);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(st == before);
+
+    typeInto(form.findChild<QLineEdit*>("Text2"), "2");
+    QTest::mouseClick(form.findChild<QPushButton*>("SSCommand1"), Qt::LeftButton);
+    ASSERT_TRUE(form.finishPreparing());
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(form.lastResult().ok()) << form.lastResult().message();
+    EXPECT_TRUE(st == before);
 }
 
 } // namespace

@@ -103,8 +103,22 @@ TEST_F(BlViews, BlasiusThicknessOnlyWhenAskedFor) {
     const size_t withBlasius = linesIn(12);
     EXPECT_GT(withBlasius, 10u);
     const size_t thickness = linesIn(0); // the layer thickness in the fore colour (and the frame)
+    // Two curves: each is named inside the frame beside a stroke of its colour.
+    for (const auto& [name, colour] : {std::pair{"Blasius Profile", 12}, std::pair{"Boundary Layer Thickness", 0}}) {
+        const Item* label = s.findText(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_GT(label->x1, 0);
+        EXPECT_LT(label->x1 + s.TextWidth(name), 1.2);
+        EXPECT_LT(label->y1, s.ScaleTop());
+        const auto lines = s.lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const Item& l) {
+            return l.pen.color == QBColor(colour) && l.y1 == l.y2 && l.x2 <= label->x1 && l.y1 < label->y1 &&
+                   l.y1 > label->y1 + s.TextHeight("|");
+        })) << name;
+    }
     st.DisplayBlasius = 0;
     draw(3);
+    EXPECT_EQ(s.findText("Blasius Profile"), nullptr);
     EXPECT_EQ(linesIn(12), 0u);
     EXPECT_GT(linesIn(0), 10u);
     EXPECT_LE(linesIn(0), thickness);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 
 #include "TestSection.h"
@@ -284,6 +286,45 @@ TEST_F(Views, FourierListingHasNineCoefficients) {
     RecordingSurface z(400, 300);
     DrawView(z, zeros);
     EXPECT_NE(z.findText("   A8 = 0.000000"), nullptr);
+}
+
+// A 50 % flap deflected 30 degrees puts the trailing edge 0.25 chord below the
+// chord line: the tip stays inside the grid and above the percent labels, and
+// the grid of an outline within +-0.2 is the plain five-row one.
+TEST_F(Views, CoordinatesGridTakesADeflectedFlapTipInside) {
+    st.VFlag = 1;
+    st.XChoice = 2;
+    const double hinge = 0.5;
+    for (int i = 1; i <= st.PointCount + 1; ++i) {
+        const double x = st.SectionX[i];
+        if (x > hinge) {
+            const double r = x - hinge;
+            st.SectionX[i] = static_cast<float>(hinge + r * std::cos(30 * std::numbers::pi / 180));
+            st.SectionY[i] = static_cast<float>(st.SectionY[i] - r * std::sin(30 * std::numbers::pi / 180));
+        }
+    }
+    DrawView(s, st);
+    double gridLow = 1e9, gridHigh = -1e9;
+    for (const Item& l : linesIn(QBColor(8))) {
+        gridLow = std::min({gridLow, l.y1, l.y2});
+        gridHigh = std::max({gridHigh, l.y1, l.y2});
+    }
+    double outlineLow = 1e9;
+    for (const Item& l : linesIn(QBColor(0))) {
+        outlineLow = std::min({outlineLow, l.y1, l.y2});
+        EXPECT_GE(std::min(l.y1, l.y2), gridLow - 1e-9);
+        EXPECT_LE(std::max(l.y1, l.y2), gridHigh + 1e-9);
+    }
+    EXPECT_LT(outlineLow, -0.24); // the tip really is below the plain grid
+    EXPECT_NEAR(gridLow, -0.3, 1e-12);
+    EXPECT_NEAR(gridHigh, 0.2, 1e-12);
+    for (int k = 0; k <= 100; k += 20) {
+        const Item* t = s.findText(std::to_string(k) + "%");
+        ASSERT_NE(t, nullptr);
+        // Text hangs down from CurrentY (y up): the label's top is the lowest grid line.
+        EXPECT_NEAR(t->y1, gridLow, 1e-12);
+        EXPECT_LE(t->y1, outlineLow);
+    }
 }
 
 TEST(DrawOutline, PrinterAddsOffsetsAndLeavesTheScale) {

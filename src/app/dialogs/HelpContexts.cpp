@@ -42,6 +42,8 @@ const char* pageForContext(int context) {
         return "templates.html";
     case 75:
         return "ribs.html";
+    case 80:
+        return "options.html";
     case 90:
         return "angle.html";
     case 150:

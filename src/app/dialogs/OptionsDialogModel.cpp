@@ -8,7 +8,16 @@
 
 namespace ribcraft {
 
-OptionsDialogModel::OptionsDialogModel(SharedState& state) : m_state(state), m_text(std::to_string(state.PointCount)) {}
+OptionsDialogModel::OptionsDialogModel(SharedState& state)
+    : m_state(state), m_text(std::to_string(state.PointCount)), m_upper(state.UpperColor), m_lower(state.LowerColor) {}
+
+void OptionsDialogModel::setUpperColor(int palette) {
+    if (palette >= 0 && palette <= 15) m_upper = palette;
+}
+
+void OptionsDialogModel::setLowerColor(int palette) {
+    if (palette >= 0 && palette <= 15) m_lower = palette;
+}
 
 std::vector<std::string> OptionsDialogModel::countList() {
     std::vector<std::string> list;
@@ -24,7 +33,12 @@ DialogCheck OptionsDialogModel::check() const {
 }
 
 CommandResult OptionsDialogModel::ok() {
-    return SetPointCount(m_state, m_text);
+    CommandResult result = SetPointCount(m_state, m_text);
+    if (result.ok()) {
+        m_state.UpperColor = m_upper;
+        m_state.LowerColor = m_lower;
+    }
+    return result;
 }
 
 void OptionsDialogModel::cancel() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The options dialog: the number of points about the airfoil. The list
-// offers 20 to 340 in steps of 40; any number may be typed, and OK sets it
-// as SetPointCount does (app/Commands.h).
+// The options dialog: the number of points about the airfoil and the colours
+// of the two surfaces. The list offers 20 to 340 in steps of 40; any number
+// may be typed, and OK sets it as SetPointCount does (app/Commands.h). The
+// colours are palette numbers (0..15), taken with the count on OK.
 
 #include <string>
 #include <string_view>
@@ -29,17 +30,26 @@ public:
     const std::string& countText() const { return m_text; } // Combo1
     void setCountText(std::string_view text) { m_text = text; }
 
+    // The colours the panels show: the current UpperColor and LowerColor until
+    // one is chosen. A number outside the palette is ignored.
+    int upperColor() const { return m_upper; }
+    int lowerColor() const { return m_lower; }
+    void setUpperColor(int palette);
+    void setLowerColor(int palette);
+
     // What OK would do with the typed count: refused when it is no number or
     // not positive, pulled (with a note) when it lies outside 20..340.
     DialogCheck check() const;
 
-    // OK: the typed count as SetPointCount takes it.
+    // OK: the typed count as SetPointCount takes it, then the two colours; a
+    // refused count changes neither.
     [[nodiscard]] CommandResult ok();
     void cancel();
 
 private:
     SharedState& m_state;
     std::string m_text;
+    int m_upper, m_lower;
 };
 
 } // namespace ribcraft
