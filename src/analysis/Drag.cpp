@@ -21,7 +21,7 @@ bool inputsUsable(const DragInputs& in) {
 struct SurfaceLayer {
     std::vector<double> ue, s, delta1, theta, shear, spare;
     double cd = 0;
-    int last = 0, transition = 0;
+    int last = 0, transition = 0, skipped = 0;
 };
 
 bool solveSurface(const SurfaceStations& st, const DragInputs& in, SurfaceLayer& layer) {
@@ -37,7 +37,7 @@ bool solveSurface(const SurfaceStations& st, const DragInputs& in, SurfaceLayer&
     const IntegralLayerSettings settings{in.re, in.PolarSolution};
     return SurfaceBoundaryLayer(tail(layer.ue), std::span<const double>(layer.s).subspan(1), tail(layer.delta1),
                                 tail(layer.theta), tail(layer.shear), tail(layer.spare), n, layer.cd, layer.last,
-                                settings, layer.transition) &&
+                                settings, layer.transition, layer.skipped) &&
            std::isfinite(layer.cd) && layer.last >= 1 && layer.last <= n && layer.transition >= 1 &&
            layer.transition <= n;
 }
@@ -75,6 +75,7 @@ Result<DragResult> ComputeDrag(const DragInputs& in) {
     r.last2 = upper.last;
     r.Transition1 = lower.transition;
     r.TransitionPoint = upper.transition;
+    r.SkippedSteps = lower.skipped + upper.skipped;
 
     // The simple flow-separation model: the separated arc of the surface on
     // the suction side turns the flow back by half of it times the angle

@@ -46,6 +46,9 @@ struct DragResult {
     int last1 = 0, last2 = 0;                    // last attached turbulent station of each surface
     double SeparatedArc1 = 0, SeparatedArc2 = 0; // L1, L2 of the separation model (0 when not applied)
     double SuctionArc = 0;                       // separated arc of the suction side, chords
+    // Statements of the two integral layers skipped because their result was not finite (0 on a
+    // sound solution): a drag formed around them is shown, and said to be.
+    int SkippedSteps = 0;
 
     StationLayout Stations; // the stations both layers were marched on
 };

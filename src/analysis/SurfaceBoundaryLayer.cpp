@@ -11,13 +11,6 @@ namespace ribcraft {
 
 namespace {
 
-// A statement of the march: the target takes the value only when it is finite.
-bool put(double& target, double value) {
-    if (!std::isfinite(value)) return false;
-    target = value;
-    return true;
-}
-
 constexpr double SquireYoungMaxH = 2.5;
 
 double pow5(double u) {
@@ -54,8 +47,21 @@ public:
     double quadrature() const;
 
     int lastStation = 0;
+    // Statements whose result was not finite and that were skipped.
+    int skipped = 0;
 
 private:
+    // A statement of the march: the target takes the value only when it is finite; a value that
+    // is not is counted and skipped.
+    bool put(double& target, double value) {
+        if (!std::isfinite(value)) {
+            ++skipped;
+            return false;
+        }
+        target = value;
+        return true;
+    }
+
     double& Ue(int i) { return m_ue[i - 1]; }
     double Ue(int i) const { return m_ue[i - 1]; }
     double S(int i) const { return m_s[i - 1]; }
@@ -155,6 +161,8 @@ void March::turbulentMarch(int t) {
         const double growth = a / Ue(i + 1);
         if (std::isfinite(growth))
             put(Theta(i + 1), (Theta(i) - a * Theta(i) / Ue(i) + m_ds[i] * m_cf / 2) / (1 + growth));
+        else
+            ++skipped;
         put(m_reTheta, Ue(i + 1) * Theta(i + 1) * m_re);
         int failed = 0;
         TurbulentClosure(m_cf, m_shape, Theta(i + 1), m_reTheta, Ue(i + 1), m_dUds[i], m_ds[i], m_re, failed);
@@ -206,23 +214,29 @@ double ChooseTurbulentCd(double squireYoung, double cq, int PolarSolution) {
 bool SurfaceBoundaryLayer(std::span<double> Ue, std::span<const double> S, std::span<double> Delta1,
                           std::span<double> Theta, std::span<double> TauW, std::span<double> /*spare*/, int n,
                           double& SurfaceCd, int& LastStation, const IntegralLayerSettings& settings,
-                          int& TransitionPoint) {
+                          int& TransitionPoint, int& SkippedSteps) {
     if (!inputUsable(Ue, S, Delta1, Theta, TauW, n, settings.re)) return false;
     March march(Ue, S, Delta1, Theta, TauW, n, settings.re);
     march.prepare();
     const int t = march.laminar();
+    double cd = NAN;
     if (t == 0) {
         // Laminar to the trailing edge: Squire-Young, whatever PolarSolution says.
         LastStation = n;
         TransitionPoint = n;
-        return put(SurfaceCd, march.laminarCd());
+        cd = march.laminarCd();
+    } else {
+        TransitionPoint = t;
+        march.turbulentStart(t);
+        march.lastStation = n; // stays n when the laminar part ended at the last station
+        march.turbulentMarch(t);
+        LastStation = march.lastStation;
+        cd = ChooseTurbulentCd(march.squireYoung(), march.quadrature(), settings.PolarSolution);
     }
-    TransitionPoint = t;
-    march.turbulentStart(t);
-    march.lastStation = n; // stays n when the laminar part ended at the last station
-    march.turbulentMarch(t);
-    LastStation = march.lastStation;
-    return put(SurfaceCd, ChooseTurbulentCd(march.squireYoung(), march.quadrature(), settings.PolarSolution));
+    SkippedSteps = march.skipped;
+    if (!std::isfinite(cd)) return false;
+    SurfaceCd = cd;
+    return true;
 }
 
 } // namespace ribcraft

@@ -10,6 +10,8 @@
 // fault inside the march (division by zero, root, power or logarithm of an
 // invalid value, overflow) is skipped: a statement whose result would not be
 // finite leaves its target with its previous content, and the march goes on.
+// The skipped statements are counted, so that a caller can say that the drag
+// it shows was formed around them.
 
 #include <span>
 
@@ -32,13 +34,15 @@ struct IntegralLayerSettings {
 // SurfaceCd       out  drag contribution of the surface (referred to chord)
 // LastStation     out  last station of the attached turbulent march (n when the layer stays laminar)
 // TransitionPoint out  station where the laminar part ends
+// SkippedSteps    out  statements of the march skipped because their result was not finite
+//                      (0 on a sound surface); set whenever the input was usable
 // Returns false, leaving SurfaceCd unchanged, when the input is unusable (n < 2,
 // spans too short, non-finite stations, re not positive) or when no finite drag
 // contribution could be formed.
 bool SurfaceBoundaryLayer(std::span<double> Ue, std::span<const double> S, std::span<double> Delta1,
                           std::span<double> Theta, std::span<double> TauW, std::span<double> spare, int n,
                           double& SurfaceCd, int& LastStation, const IntegralLayerSettings& settings,
-                          int& TransitionPoint);
+                          int& TransitionPoint, int& SkippedSteps);
 
 // Squire-Young drag of a surface from the trailing-edge momentum thickness,
 // edge velocity and shape factor; H above 2.5 enters as 2.5.

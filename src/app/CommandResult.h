@@ -19,8 +19,10 @@ public:
     // window shows it in its own dialog, the batch tool prints it.
     std::string warning;
     // A message about the command itself that says nothing about the flow
-    // (the polar store is full): the window shows it in a message box of its
-    // own, never inside the separation warning; the batch tool prints it.
+    // (the polar store is full), or about how a result was formed (a drag
+    // formed around skipped steps of its boundary layer): the window shows it
+    // in a message box of its own, never inside the separation warning; the
+    // batch tool prints it.
     std::string notice;
 
     static CommandResult failure(ErrorKind kind, std::string text) {

@@ -39,7 +39,14 @@ CommandResult RunDrag(SharedState& s) {
     s.StallFlag = r.StallFlag;
     s.Texts.DragText = FormatNumber(r.Cd, "##0.000000");
     s.Texts.Stalled = r.StallFlag == 1;
-    return {};
+    CommandResult done;
+    if (r.SkippedSteps > 0) done.notice = SkippedStepsNotice(r.SkippedSteps);
+    return done;
+}
+
+std::string SkippedStepsNotice(int steps) {
+    return "The drag estimate passed over " + std::to_string(steps) + (steps == 1 ? " step" : " steps") +
+           " of its boundary layer that gave no finite value: the drag shown may be wrong.";
 }
 
 } // namespace ribcraft

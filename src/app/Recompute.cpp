@@ -95,6 +95,7 @@ void DragStep(SharedState& s, CommandResult& out) {
         const CommandResult drag = RunDrag(s);
         if (drag.ok()) {
             made.Drag = StampNow(s);
+            if (out.ok() && out.notice.empty()) out.notice = drag.notice;
         } else {
             // A failed drag is shown as failed, never as the previous section's drag.
             made.Drag.Made = false;
@@ -295,8 +296,8 @@ CommandResult RecomputeShortPart(SharedState& s, ResultNeeds& pending) {
     if (!s.HaveSolution) return r; // nothing long can be computed, and the request is answered
     s.BlUpdateRequest = request;
     const ResultStamps& made = s.Inputs.Stamps;
-    pending.BoundaryLayer =
-        request == 1 || (view.BoundaryLayer && (!s.Bl.Solved || !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)));
+    pending.BoundaryLayer = request == 1 || (view.BoundaryLayer &&
+                                             (!s.Bl.Solved || !IsCurrent(s, made.BoundaryLayer, BoundaryLayerGroups)));
     pending.UserMesh = view.UserMesh && NewGrid(s);
     if (view.Contours != 0 && (!IsCurrent(s, made.FlowField, FlowFieldGroups) || s.Flow.ContourView != view.Contours))
         pending.Contours = view.Contours;

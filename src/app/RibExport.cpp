@@ -71,16 +71,6 @@ Status checkJob(const SharedState& state, const RibJob& job) {
     return Status::Ok();
 }
 
-// The loop of loops that the vertical through x crosses, or none.
-const Loop* loopAcross(const std::vector<Loop>& loops, double x) {
-    for (const Loop& loop : loops)
-        for (size_t i = 0; i < loop.size(); ++i) {
-            const Point2 a = loop[i], b = loop[(i + 1) % loop.size()];
-            if ((a.x <= x) != (b.x <= x)) return &loop;
-        }
-    return nullptr;
-}
-
 // Depth of a loop along the vertical through x (0 where it does not reach).
 double depthAt(const Loop& loop, double x) {
     double high = -INFINITY, low = INFINITY;
@@ -118,7 +108,7 @@ Result<RibDrawing::Rib> makeRib(const SharedState& state, const SectionShape& sh
         const RibNotch& wanted = job.Notches[i];
         const double x = wanted.PercentChord / 100 * chord;
         const bool sheeted = !inset.empty() && !wanted.FromBareSurface;
-        const Loop* surface = sheeted ? loopAcross(inset, x) : &outline;
+        const Loop* surface = sheeted ? LoopAcross(inset, x) : &outline;
         for (const bool top : {true, false}) {
             if (!(top ? wanted.Top : wanted.Bottom)) continue;
             const std::string which = "Spar notch " + std::to_string(i + 1) + " on " + name + ": ";
@@ -136,7 +126,7 @@ Result<RibDrawing::Rib> makeRib(const SharedState& state, const SectionShape& sh
             if (!a.cut.top || b.cut.top || a.cut.x2 <= b.cut.x1 || b.cut.x2 <= a.cut.x1) continue;
             if (a.cut.floor > b.cut.floor) continue;
             const double x = (std::max(a.cut.x1, b.cut.x1) + std::min(a.cut.x2, b.cut.x2)) / 2;
-            const Loop* surface = !inset.empty() ? loopAcross(inset, x) : &outline;
+            const Loop* surface = !inset.empty() ? LoopAcross(inset, x) : &outline;
             const double depth = surface ? depthAt(*surface, x) : depthAt(outline, x);
             return refused("Spar notches " + std::to_string(a.index + 1) + " (top, " + lengthText(a.depth, job.Unit) +
                            " deep) and " + std::to_string(b.index + 1) + " (bottom, " + lengthText(b.depth, job.Unit) +

@@ -58,15 +58,6 @@ double surfaceAt(const std::vector<Loop>& loops, double x, bool top) {
     return std::isfinite(best) ? best : std::nan("");
 }
 
-const Loop* loopAcross(const std::vector<Loop>& loops, double x) {
-    for (const Loop& loop : loops)
-        for (size_t i = 0; i < loop.size(); ++i) {
-            const Point2 a = loop[i], b = loop[(i + 1) % loop.size()];
-            if ((a.x <= x) != (b.x <= x)) return &loop;
-        }
-    return nullptr;
-}
-
 // The largest loop alone: a rib is one part.
 std::vector<Loop> largest(std::vector<Loop> loops) {
     if (loops.size() <= 1) return loops;
@@ -306,7 +297,7 @@ Result<std::vector<WingRib>> BuildWingRibs(const SharedState& state, const Wing&
             const double width = spar.taper ? spar.width * scale : spar.width;
             const double depth = spar.taper ? spar.depth * scale : spar.depth;
             const std::vector<Loop> bare{outline};
-            const Loop* surface = loopAcross(spar.fromBareSurface ? bare : loops, x);
+            const Loop* surface = LoopAcross(spar.fromBareSurface ? bare : loops, x);
             for (const bool top : {true, false}) {
                 if (!(top ? spar.top : spar.bottom)) continue;
                 const std::string which = "Spar " + std::to_string(i + 1) + " on " + name + ": ";

@@ -44,6 +44,10 @@ using PictureSource = std::function<Result<PictureCommands*>()>;
 // of another build would read the shared state with another layout.
 inline constexpr const char* PicturePluginEntry = "ribcraft_batch_pictures";
 using PicturePluginFunction = PictureCommands* (*)(const char* key);
+// Its second one: extern "C" void NAME() noexcept, which removes the temporary files of the
+// plugin's writes under way. The plugin carries its own copy of the writers and so its own list
+// of them; the program calls it when a signal ends it (io/AtomicFile.h, AlsoRemoveTemporaries).
+inline constexpr const char* PicturePluginRemover = "ribcraft_batch_pictures_remove_temporaries";
 
 // The build both sides of the plugin boundary must come from: an id made once
 // per build tree (the plugin links the same object that gives the tool its key).

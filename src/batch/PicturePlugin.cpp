@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "io/AtomicFile.h"
+
 namespace ribcraft {
 
 const char* PicturePluginKey() {
@@ -46,6 +48,11 @@ Result<PictureCommands*> PicturePlugin::get() {
             m_error = path + " is not the picture plugin of this program";
         } else if (m_commands.reset(make(PicturePluginKey())); !m_commands) {
             m_error = path + " belongs to another build of this program";
+        } else if (const auto remover = reinterpret_cast<TemporaryRemover>(dlsym(handle, PicturePluginRemover));
+                   !remover || !AlsoRemoveTemporaries(remover)) {
+            // Its writes could leave temporary files behind when a signal ends the program.
+            m_commands.reset();
+            m_error = path + " is not the picture plugin of this program";
         }
     }
     if (!m_commands) return Status::Error(ErrorKind::NotAvailable, m_error);

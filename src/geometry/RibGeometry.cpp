@@ -152,6 +152,15 @@ double LoopArea(const Loop& loop) {
     return twice / 2;
 }
 
+const Loop* LoopAcross(const std::vector<Loop>& loops, double x) {
+    for (const Loop& loop : loops)
+        for (size_t i = 0; i < loop.size(); ++i) {
+            const Point2 a = loop[i], b = loop[(i + 1) % loop.size()];
+            if ((a.x <= x) != (b.x <= x)) return &loop;
+        }
+    return nullptr;
+}
+
 std::vector<Loop> InnerOutline(const Loop& outline, double skin) {
     const Loop p = cleaned(outline);
     if (p.size() < 3 || LoopArea(p) == 0 || !std::isfinite(skin) || skin < 0) return {};

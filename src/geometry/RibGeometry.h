@@ -25,6 +25,9 @@ bool LoopSelfIntersects(const Loop& loop);
 // Signed area (positive when the loop runs counter-clockwise with y up).
 double LoopArea(const Loop& loop);
 
+// The first of the loops that the vertical through x crosses, or nullptr when none does.
+const Loop* LoopAcross(const std::vector<Loop>& loops, double x);
+
 // The inner outline at distance skin from the closed outline: every point of
 // the result lies skin away from the nearest point of the outline, inside it.
 // Where the outline is thinner than twice the skin (a sharp trailing edge)

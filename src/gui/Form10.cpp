@@ -19,7 +19,7 @@ Form10::Form10(SharedState& state, QWidget* parent) : QDialog(parent) {
     setObjectName("Form10");
     setWindowTitle("Coefficients");
     setModal(true);
-    const CoefficientsDialogModel model(state);
+    const CoefficientsDialogModel model(state.Texts);
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("SSTab1");

@@ -171,41 +171,32 @@ bool countInRange(double v) {
     return v == std::floor(v) && v >= 2 && v <= MaxAirfoilFilePoints;
 }
 
-// Reads `count` pairs starting at fields[pos] into xs and ys; false with a reason on failure.
-bool readPairs(const std::vector<Field>& fields, size_t& pos, int count, std::vector<double>& xs,
-               std::vector<double>& ys, std::string& why) {
+// Reads `count` pairs starting at fields[pos] into xs and ys, or says why they cannot be read.
+Status readPairs(const std::vector<Field>& fields, size_t& pos, int count, std::vector<double>& xs,
+                 std::vector<double>& ys) {
     for (int i = 0; i < count; ++i) {
-        if (pos + 2 > fields.size()) {
-            why = "The file ends before the last point of a surface.";
-            return false;
-        }
+        if (pos + 2 > fields.size()) return fail("The file ends before the last point of a surface.");
         auto x = number(fields[pos].text);
         auto y = number(fields[pos + 1].text);
-        if (!x || !y) {
-            why = "\"" + fields[x ? pos + 1 : pos].text + "\" is not a number.";
-            return false;
-        }
+        if (!x || !y) return fail("\"" + fields[x ? pos + 1 : pos].text + "\" is not a number.");
         xs.push_back(*x);
         ys.push_back(*y);
         pos += 2;
     }
-    return true;
+    return Status::Ok();
 }
 
-bool readCount(const std::vector<Field>& fields, size_t& pos, int& count, std::string& why) {
-    if (pos >= fields.size()) {
-        why = "A number of points is missing.";
-        return false;
-    }
+// Reads the number of points at fields[pos] (2 to MaxAirfoilFilePoints) into count, or says why
+// it is not one.
+Status readCount(const std::vector<Field>& fields, size_t& pos, int& count) {
+    if (pos >= fields.size()) return fail("A number of points is missing.");
     auto v = number(fields[pos].text);
-    if (!v || !countInRange(*v)) {
-        why = "\"" + fields[pos].text + "\" is not a number of points from 2 to " +
-              std::to_string(MaxAirfoilFilePoints) + ".";
-        return false;
-    }
+    if (!v || !countInRange(*v))
+        return fail("\"" + fields[pos].text + "\" is not a number of points from 2 to " +
+                    std::to_string(MaxAirfoilFilePoints) + ".");
     count = static_cast<int>(*v);
     ++pos;
-    return true;
+    return Status::Ok();
 }
 
 // Counted layout: count, pairs, count, pairs. Text after the lower list is ignored (with a
@@ -214,10 +205,11 @@ Result<AirfoilFileData> readCounted(const std::vector<Field>& fields) {
     AirfoilFileData d;
     d.layout = AirfoilFileLayout::Counted;
     size_t pos = 0;
-    std::string why;
-    if (!readCount(fields, pos, d.NUpper, why) || !readPairs(fields, pos, d.NUpper, d.XUpper, d.YUpper, why) ||
-        !readCount(fields, pos, d.NLower, why) || !readPairs(fields, pos, d.NLower, d.XLower, d.YLower, why))
-        return fail(why);
+    Status st = readCount(fields, pos, d.NUpper);
+    if (st) st = readPairs(fields, pos, d.NUpper, d.XUpper, d.YUpper);
+    if (st) st = readCount(fields, pos, d.NLower);
+    if (st) st = readPairs(fields, pos, d.NLower, d.XLower, d.YLower);
+    if (!st) return st;
     // More numbers than the counts say mean a count is wrong: the section would be cut short.
     for (size_t i = pos; i < fields.size(); ++i)
         if (number(fields[i].text)) return fail("There are more points after the lower surface than its count says.");
@@ -230,11 +222,11 @@ Result<AirfoilFileData> readLednicer(const std::vector<Field>& fields) {
     AirfoilFileData d;
     d.layout = AirfoilFileLayout::Lednicer;
     size_t pos = 0;
-    std::string why;
-    if (!readCount(fields, pos, d.NUpper, why) || !readCount(fields, pos, d.NLower, why) ||
-        !readPairs(fields, pos, d.NUpper, d.XUpper, d.YUpper, why) ||
-        !readPairs(fields, pos, d.NLower, d.XLower, d.YLower, why))
-        return fail(why);
+    Status st = readCount(fields, pos, d.NUpper);
+    if (st) st = readCount(fields, pos, d.NLower);
+    if (st) st = readPairs(fields, pos, d.NUpper, d.XUpper, d.YUpper);
+    if (st) st = readPairs(fields, pos, d.NLower, d.XLower, d.YLower);
+    if (!st) return st;
     if (pos != fields.size()) return fail("There is data after the lower surface.");
     return d;
 }
@@ -247,8 +239,7 @@ Result<AirfoilFileData> readSelig(const std::vector<Field>& fields) {
             return fail("A line does not hold one x y pair.");
     std::vector<double> xs, ys;
     size_t pos = 0;
-    std::string why;
-    if (!readPairs(fields, pos, static_cast<int>(fields.size() / 2), xs, ys, why)) return fail(why);
+    if (Status st = readPairs(fields, pos, static_cast<int>(fields.size() / 2), xs, ys); !st) return st;
     if (xs.size() < 3) return fail("The file holds fewer than three points.");
     const size_t le = static_cast<size_t>(std::min_element(xs.begin(), xs.end()) - xs.begin());
     AirfoilFileData d;

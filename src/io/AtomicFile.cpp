@@ -58,6 +58,8 @@ struct TempSlot {
 TempSlot g_temps[64];
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// Claims a free slot and puts the path in it; -1 when every slot is taken or the path is too
+// long (the file is then written as usual, but not removed by a signal).
 int trackTemp(const std::string& path) {
     if (path.size() >= sizeof g_temps[0].path) return -1;
     for (int i = 0; i < int(std::size(g_temps)); ++i) {
@@ -68,8 +70,12 @@ int trackTemp(const std::string& path) {
             return i;
         }
     }
-    return -1; // more files at once than slots: written as usual, not removed by a signal
+    return -1;
 }
+
+// The removers of other copies of these writers (AlsoRemoveTemporaries), read by the handler.
+std::atomic<TemporaryRemover> g_removers[8];
+static_assert(std::atomic<TemporaryRemover>::is_always_lock_free);
 
 void untrackTemp(int slot) {
     if (slot >= 0) g_temps[slot].state.store(0);
@@ -123,17 +129,30 @@ Status renameIntoPlace(const std::string& temp, const std::string& target, int f
 }
 
 // Creates an empty temporary file in the target's folder; returns its descriptor or -1 (err set).
-int createTemp(const std::string& target, std::string& temp, int& err) {
-    std::string pattern =
+// The name is in a slot of the signal's list before the file exists: the slot takes the name's
+// pattern and the file is made by filling it in place, so a signal at any moment of the creation
+// finds the file (or, before it exists, a name that nothing has).
+int createTemp(const std::string& target, std::string& temp, int& err, int& slot) {
+    const std::string pattern =
         (fs::path(folderOf(target)) / ("." + fs::path(target).filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    slot = trackTemp(pattern);
+    std::vector<char> own;
+    char* name = nullptr;
+    if (slot >= 0) {
+        name = g_temps[slot].path;
+    } else {
+        own.assign(pattern.begin(), pattern.end());
+        own.push_back('\0');
+        name = own.data();
+    }
+    const int fd = ::mkostemp(name, O_CLOEXEC);
     if (fd < 0) {
         err = errno;
+        untrackTemp(slot);
+        slot = -1;
         return -1;
     }
-    temp.assign(name.data());
+    temp.assign(name);
     return fd;
 }
 
@@ -142,6 +161,17 @@ int createTemp(const std::string& target, std::string& temp, int& err) {
 void RemovePendingTemporaries() noexcept {
     for (TempSlot& t : g_temps)
         if (t.state.load() == 2) ::unlink(t.path);
+    for (std::atomic<TemporaryRemover>& r : g_removers)
+        if (const TemporaryRemover remover = r.load()) remover();
+}
+
+bool AlsoRemoveTemporaries(TemporaryRemover remover) noexcept {
+    if (!remover) return false;
+    for (std::atomic<TemporaryRemover>& r : g_removers) {
+        TemporaryRemover expected = nullptr;
+        if (r.load() == remover || r.compare_exchange_strong(expected, remover) || expected == remover) return true;
+    }
+    return false;
 }
 
 Status CheckWriteTarget(const std::string& path) {
@@ -178,9 +208,9 @@ Status WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string target = resolvedTarget(path);
     std::string temp;
     int err = 0;
-    const int fd = createTemp(target, temp, err);
+    int slot = -1;
+    const int fd = createTemp(target, temp, err, slot);
     if (fd < 0) return errnoFailure(path, err);
-    const int slot = trackTemp(temp);
     Status st = WriteAll(fd, bytes, path);
     if (!st) {
         ::close(fd);
@@ -205,12 +235,13 @@ Status PendingFile::Create(const std::string& target, PendingFile& out) {
     const std::string resolved = resolvedTarget(target);
     std::string temp;
     int err = 0;
-    const int fd = createTemp(resolved, temp, err);
+    int slot = -1;
+    const int fd = createTemp(resolved, temp, err, slot);
     if (fd < 0) return errnoFailure(target, err);
     ::close(fd);
     out.m_target = resolved;
     out.m_temp = temp;
-    out.m_slot = trackTemp(temp);
+    out.m_slot = slot;
     return Status::Ok();
 }
 

@@ -79,4 +79,11 @@ private:
 // calls it so that no hidden temporary file is left behind.
 void RemovePendingTemporaries() noexcept;
 
+// A shared library that links its own copy of these writers (the batch tool's picture plugin)
+// keeps its own list of temporary files; the program adds that library's remover here, and
+// RemovePendingTemporaries calls it too. Safe to call while a signal may arrive; up to eight
+// removers, a further one is refused (false).
+using TemporaryRemover = void (*)() noexcept;
+bool AlsoRemoveTemporaries(TemporaryRemover remover) noexcept;
+
 } // namespace ribcraft

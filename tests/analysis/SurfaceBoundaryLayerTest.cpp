@@ -20,12 +20,12 @@ struct Surface {
     int n;
     std::vector<double> ue, s, delta1, theta, tauW, spare;
     double cd = -1;
-    int last = -1, transition = -1;
+    int last = -1, transition = -1, skipped = -1;
 
     bool run(double re, int polarSolution = 0) {
         const auto tail = [](std::vector<double>& v) { return std::span<double>(v).subspan(1); };
         return SurfaceBoundaryLayer(tail(ue), std::span<const double>(s).subspan(1), tail(delta1), tail(theta),
-                                    tail(tauW), tail(spare), n, cd, last, {re, polarSolution}, transition);
+                                    tail(tauW), tail(spare), n, cd, last, {re, polarSolution}, transition, skipped);
     }
 };
 
@@ -48,6 +48,7 @@ TEST(SurfaceBoundaryLayer, LaminarFlatPlateMatchesThwaitesAndBlasius) {
     const double re = 1e6; // Re_x stays below 2.28e6: laminar to the trailing edge
     Surface f = makeSurface(101, 1.0, [](double) { return 1.0; });
     ASSERT_TRUE(f.run(re));
+    EXPECT_EQ(f.skipped, 0);
     EXPECT_EQ(f.transition, f.n);
     EXPECT_EQ(f.last, f.n);
     const double shear = std::pow(0.09, 0.62);
@@ -176,12 +177,14 @@ TEST(SurfaceBoundaryLayer, AcceleratedLaminarLayerKeepsAPhysicalShapeFactor) {
 
 TEST(SurfaceBoundaryLayer, FaultsInsideTheMarchAreSkipped) {
     // A zero edge velocity at station 3: theta(3) would be infinite and keeps
-    // the caller's value; the march goes on and the result is finite.
+    // the caller's value; the march goes on, the result is finite, and that one
+    // statement is counted (every other one of the laminar march stays finite).
     Surface f = makeSurface(41, 1.0, [](double) { return 1.0; });
     f.ue[3] = 0;
     ASSERT_TRUE(f.run(1e6));
     EXPECT_EQ(f.theta[3], Surface::Marker);
     EXPECT_TRUE(std::isfinite(f.cd));
+    EXPECT_EQ(f.skipped, 1);
     // Negative velocities as stored (no real Ue^3.5, no real root): either a
     // finite drag or a failure that leaves SurfaceCd as it was, never NaN.
     Surface g = makeSurface(41, 1.0, [](double s) { return -0.5 - s; });
@@ -213,11 +216,11 @@ TEST(SurfaceBoundaryLayer, UnusableInputLeavesResultsUntouched) {
     for (int i = 0; i < 11; ++i)
         s[i] = i * 0.1;
     double cd = -1;
-    int last = -1, tp = -1;
-    EXPECT_FALSE(SurfaceBoundaryLayer(ue, s, d, t, w, {}, 11, cd, last, {1e6, 0}, tp));
+    int last = -1, tp = -1, skipped = -1;
+    EXPECT_FALSE(SurfaceBoundaryLayer(ue, s, d, t, w, {}, 11, cd, last, {1e6, 0}, tp, skipped));
     EXPECT_EQ(cd, -1);
     EXPECT_TRUE(SurfaceBoundaryLayer(std::span<double>(ue).first(11), std::span<const double>(s).first(10), d, t, w, {},
-                                     10, cd, last, {1e6, 0}, tp));
+                                     10, cd, last, {1e6, 0}, tp, skipped));
 }
 
 } // namespace

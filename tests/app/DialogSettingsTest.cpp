@@ -270,7 +270,7 @@ TEST(CoefficientsDialog, CopiesTheSixResultTextsInCaptionOrder) {
     s.Texts.CmC4Text = "-0.031";
     s.Texts.XcpText = "29 %c";
     s.Texts.AlphaCl0Text = "-2.07 Deg.";
-    CoefficientsDialogModel d(s);
+    CoefficientsDialogModel d(s.Texts);
     EXPECT_EQ(d.values, (std::array<std::string, 6>{"0.785", "0.0071", "-0.228", "-0.031", "29 %c", "-2.07 Deg."}));
     EXPECT_EQ(CoefficientsDialogModel::captions()[2], "Moment Coeffieient (L.E.)");
     EXPECT_EQ(CoefficientsDialogModel::captions()[5], "Angle for Cl = 0");

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "analysis/Drag.h"
+#include "app/DragDriver.h"
 #include "app/Recompute.h"
 
 namespace ribcraft {
@@ -56,6 +57,28 @@ TEST(DragTrends, RisesWithAngleAndTransitionMovesForward) {
     EXPECT_GT(a8.cd, a4.cd);
     EXPECT_GT(a4.transitionArc, a8.transitionArc);
     EXPECT_GE(a2.transitionArc, a4.transitionArc);
+}
+
+// A drag formed around statements of the integral layer that gave no finite value is shown, but
+// not as a plain success: its notice says how many were passed over. A sound solution has none.
+TEST(DragTrends, SkippedStepsOfTheLayerAreReported) {
+    SharedState s;
+    s.SectionName = "2412";
+    s.AngleText = "4";
+    const CommandResult sound = RecomputeForRedraw(s);
+    ASSERT_TRUE(sound.ok());
+    EXPECT_EQ(sound.notice, "");
+    // No speed at the stagnation point and at a point of the surface ahead of it (the last of
+    // equal minima stays the stagnation point): that station's momentum thickness cannot be formed.
+    const int k = s.StagPoint;
+    ASSERT_GT(k, 6);
+    s.SurfaceV[k] = 0;
+    s.SurfaceV[k - 5] = 0;
+    const CommandResult skipped = RunDrag(s);
+    ASSERT_TRUE(skipped.ok()) << skipped.message();
+    EXPECT_EQ(skipped.notice, SkippedStepsNotice(1));
+    EXPECT_TRUE(std::isfinite(s.Cd));
+    EXPECT_EQ(s.Texts.DragText.find("N/A"), std::string::npos);
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 // things at once. The tool itself is run where its exit status is the point.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,17 +39,26 @@ struct Ran {
     std::string out, err;
 };
 
-// Runs ribcraft-batch with the arguments, standard input from `input`, standard output as
-// asked; a tool still running after `stopAfter` seconds gets SIGTERM (and SIGKILL after 60 s).
-Ran RunTool(const fs::path& dir, const std::vector<std::string>& args, const std::string& input,
-            Output output = Output::File, double stopAfter = 60, const std::function<bool()>& stopWhen = {}) {
+// Starts ribcraft-batch with the arguments, standard input from `input` and standard output as
+// asked (into dir/tool.out, standard error into dir/tool.err).
+// With `behind`, the tool runs at the lowest priority on the processor of the caller, so that the
+// caller runs as soon as it is woken.
+pid_t StartTool(const fs::path& dir, const std::vector<std::string>& args, const std::string& input, Output output,
+                bool behind = false) {
     const fs::path in = dir / "tool.in", out = dir / "tool.out", err = dir / "tool.err";
     std::ofstream(in, std::ios::binary) << input;
     const std::string tool = std::string(RIBCRAFT_BINARY_DIR) + "/src/batch/ribcraft-batch";
     std::vector<std::string> words{tool};
     words.insert(words.end(), args.begin(), args.end());
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
     const pid_t child = ::fork();
     if (child == 0) {
+        if (behind) {
+            ::setpriority(PRIO_PROCESS, 0, 19);
+            ::sched_setaffinity(0, sizeof one, &one);
+        }
         const int i = ::open(in.c_str(), O_RDONLY);
         const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(i, 0);
@@ -64,6 +77,19 @@ Ran RunTool(const fs::path& dir, const std::vector<std::string>& args, const std
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    return child;
+}
+
+// The exit status, or 128 + the signal that ended the tool.
+int StatusOf(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Runs ribcraft-batch with the arguments, standard input from `input`, standard output as
+// asked; a tool still running after `stopAfter` seconds gets SIGTERM (and SIGKILL after 60 s).
+Ran RunTool(const fs::path& dir, const std::vector<std::string>& args, const std::string& input,
+            Output output = Output::File, double stopAfter = 60, const std::function<bool()>& stopWhen = {}) {
+    const pid_t child = StartTool(dir, args, input, output);
     Ran r;
     int status = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -77,9 +103,9 @@ Ran RunTool(const fs::path& dir, const std::vector<std::string>& args, const std
         if (waited > stopAfter + 60) ::kill(child, SIGKILL);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = Slurp(out);
-    r.err = Slurp(err);
+    r.status = StatusOf(status);
+    r.out = Slurp(dir / "tool.out");
+    r.err = Slurp(dir / "tool.err");
     return r;
 }
 
@@ -205,6 +231,54 @@ TEST_F(BatchToolTest, InterruptedFolderPolarsStayHonestAndResume) {
     ASSERT_EQ(other.status, 0) << other.err;
     EXPECT_EQ(other.out.find("earlier run"), std::string::npos) << other.out;
     EXPECT_NE(Slurp(out / "s0.dat.polar.csv"), Slurp(whole / "s0.dat.polar.csv"));
+}
+
+// A signal that ends the tool while the picture plugin writes a file removes the plugin's
+// temporary file as well as the tool's own (the plugin keeps its own list of them), and the target
+// does not appear. The tool is stopped the moment the temporary file is made, so that SIGTERM
+// arrives while it exists (the tool runs behind the test, which reacts at once); a run whose
+// write was done before it stopped is tried again.
+TEST_F(BatchToolTest, PictureTemporariesAreRemovedOnSignals) {
+    const fs::path folder = Path("pdf"), target = folder / "ribs.pdf";
+    fs::create_directories(folder);
+    const std::string script = "naca 2412\ntemplates " + target.string() + " 30 20 8 0.2 cm a3\n";
+    bool caught = false;
+    for (int attempt = 0; attempt < 100 && !caught; ++attempt) {
+        fs::remove(target);
+        const int watch = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+        const pid_t child = StartTool(Dir(), {}, script, Output::File, true);
+        std::string temporary;
+        pollfd ready{watch, POLLIN, 0};
+        alignas(inotify_event) char events[4096];
+        while (temporary.empty() && ::poll(&ready, 1, 120000) > 0) {
+            const ssize_t n = ::read(watch, events, sizeof events);
+            for (ssize_t at = 0; n > 0 && at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                if (e->len > 0 && e->name[0] == '.') temporary = e->name;
+                at += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        ::close(watch);
+        int status = 0;
+        ASSERT_FALSE(temporary.empty()) << "the tool wrote no temporary file: " << Slurp(Dir() / "tool.err");
+        ::kill(child, SIGSTOP);
+        ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+        if (!WIFSTOPPED(status)) continue; // it had ended: the write was done
+        if (fs::exists(folder / temporary)) {
+            caught = true;
+            ::kill(child, SIGTERM);
+        }
+        ::kill(child, SIGCONT);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (!caught) continue;
+        EXPECT_EQ(StatusOf(status), 128 + SIGTERM);
+        EXPECT_FALSE(fs::exists(target));
+        for (const std::string& name : Names(folder))
+            EXPECT_NE(name[0], '.') << "a temporary file is left: " << name;
+    }
+    EXPECT_TRUE(caught) << "no run was stopped while its temporary file existed";
 }
 
 // Results written into the folder of the sections are not read as sections by the next run; an

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "FuzzBytes.h"
 #include "FuzzSections.h"
 #include "app/RibExport.h"
 #include "geometry/RibGeometry.h"
@@ -46,9 +45,7 @@ bool finiteText(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Bytes in(data, size);
-    const std::string digits = fuzz::NacaDigits(in);
-    const int points[] = {20, 60, 120, 340};
-    const SharedState* section = fuzz::SolvedSection(digits, points[in.choice(4)]);
+    const SharedState* section = fuzz::ChosenSection(in);
     if (!section) return 0;
     RibJob job;
     job.RootChord = in.wide(0.01, 120);

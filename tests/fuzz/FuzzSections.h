@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzBytes.h"
 #include "app/PanelDriver.h"
 #include "app/Recompute.h"
 #include "app/SharedState.h"
@@ -33,6 +34,14 @@ inline const SharedState* SolvedSection(const std::string& digits, int points) {
     }
     if (!accepted || !RecomputeForRedraw(*s).ok()) s.reset();
     return (kept[key] = std::move(s)).get();
+}
+
+// The section an input starts from: NACA digits and a point count (20 to 340) from its first
+// bytes, solved; nullptr when the program refuses it.
+inline const SharedState* ChosenSection(Bytes& in) {
+    const std::string digits = NacaDigits(in);
+    const int points[] = {20, 60, 120, 340};
+    return SolvedSection(digits, points[in.choice(4)]);
 }
 
 } // namespace ribcraft::fuzz

@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "FuzzBytes.h"
 #include "FuzzSections.h"
 #include "plot/RecordingSurface.h"
 #include "plot/Templates.h"
@@ -26,9 +25,7 @@ void require(bool held, const char* rule) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Bytes in(data, size);
-    const std::string digits = fuzz::NacaDigits(in);
-    const int points[] = {20, 60, 120, 340};
-    const SharedState* section = fuzz::SolvedSection(digits, points[in.choice(4)]);
+    const SharedState* section = fuzz::ChosenSection(in);
     if (!section) return 0;
     TemplateJob job;
     job.RootChord = in.wide(0.01, 80);

@@ -10,8 +10,7 @@ const std::array<std::string, CoefficientsDialogModel::Count>& CoefficientsDialo
     return texts;
 }
 
-CoefficientsDialogModel::CoefficientsDialogModel(const SharedState& state)
-    : values{state.Texts.LiftText, state.Texts.DragText, state.Texts.CmLeText,
-             state.Texts.CmC4Text, state.Texts.XcpText,  state.Texts.AlphaCl0Text} {}
+CoefficientsDialogModel::CoefficientsDialogModel(const PanelTexts& texts)
+    : values{texts.LiftText, texts.DragText, texts.CmLeText, texts.CmC4Text, texts.XcpText, texts.AlphaCl0Text} {}
 
 } // namespace ribcraft

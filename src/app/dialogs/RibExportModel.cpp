@@ -7,7 +7,8 @@
 
 namespace ribcraft {
 
-RibExportModel::RibExportModel(const SharedState& state) : m_caption("Export NACA " + state.SectionName + " Ribs") {
+RibExportModel::RibExportModel(const SectionInputs& section)
+    : m_caption("Export NACA " + section.SectionName + " Ribs") {
     ribsTextChanged(m_ribsText);
 }
 

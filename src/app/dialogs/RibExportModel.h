@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/Revisions.h" // SectionInputs
 #include "app/RibExport.h"
-#include "app/SharedState.h"
 #include "app/Wing.h"
 
 namespace ribcraft {
@@ -30,7 +30,8 @@ public:
         int side = Top;
     };
 
-    explicit RibExportModel(const SharedState& state);
+    // The dialog reads the section's name (its caption) and nothing else of the state.
+    explicit RibExportModel(const SectionInputs& section);
 
     // The window caption: "Export NACA " + section name + " Ribs".
     const std::string& caption() const { return m_caption; }
