@@ -50,11 +50,14 @@ Status checkJob(const SharedState& state, const RibJob& job) {
         return refused("Number of Ribs must be a whole number from 1 to " + std::to_string(MaxRibs) + ".");
     const double least = MinRibChord(job.Unit);
     if (!(job.RootChord > 0) || !std::isfinite(job.RootChord)) return refused("Root Chord must be greater than 0.");
+    const double most = MaxRibChord(job.Unit);
     if (job.RootChord < least) return refused("Root Chord must be at least " + lengthText(least, job.Unit));
+    if (job.RootChord > most) return refused("Root Chord must be at most " + lengthText(most, job.Unit));
     if (job.Ribs > 1 && (!(job.TipChord > 0) || !std::isfinite(job.TipChord)))
         return refused("Tip Chord must be greater than 0.");
     if (job.Ribs > 1 && job.TipChord < least)
         return refused("Tip Chord must be at least " + lengthText(least, job.Unit));
+    if (job.Ribs > 1 && job.TipChord > most) return refused("Tip Chord must be at most " + lengthText(most, job.Unit));
     if (!(job.SkinThickness >= 0) || !std::isfinite(job.SkinThickness))
         return refused("Skin Thickness cannot be negative.");
     for (size_t i = 0; i < job.Notches.size(); ++i) {
@@ -174,6 +177,10 @@ double MillimetresPer(RibUnit unit) {
 
 double MinRibChord(RibUnit unit) {
     return 1 / MillimetresPer(unit);
+}
+
+double MaxRibChord(RibUnit unit) {
+    return 1e5 / MillimetresPer(unit);
 }
 
 Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job) {

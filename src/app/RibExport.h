@@ -44,6 +44,9 @@ struct RibJob {
 
 // The shortest chord a rib may have: 1 mm, in the unit.
 double MinRibChord(RibUnit unit);
+// The longest: 100 m, in the unit. No template is larger, and beyond such
+// sizes a loop's area is no longer a finite number.
+double MaxRibChord(RibUnit unit);
 
 // Length of one unit in millimetres.
 double MillimetresPer(RibUnit unit);

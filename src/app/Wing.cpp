@@ -163,7 +163,7 @@ const char* WingUnitName(RibUnit unit) {
 }
 
 Status CheckWing(const Wing& w) {
-    const double least = MinRibChord(w.unit);
+    const double least = MinRibChord(w.unit), most = MaxRibChord(w.unit);
     auto nonNegative = [&](double v, const char* what) -> Status {
         if (!finite(v) || v < 0) return refused(std::string(what) + " cannot be negative.");
         return Status::Ok();
@@ -176,6 +176,9 @@ Status CheckWing(const Wing& w) {
             if (!finite(s.chord) || s.chord < least)
                 return refused("Station " + std::to_string(i + 1) + ": the chord must be at least " +
                                lengthText(least, w.unit));
+            if (s.chord > most)
+                return refused("Station " + std::to_string(i + 1) + ": the chord must be at most " +
+                               lengthText(most, w.unit));
             if (!finite(s.twist) || std::abs(s.twist) > 45)
                 return refused("Station " + std::to_string(i + 1) + ": the twist must lie between -45 and 45 degrees.");
         }
@@ -184,8 +187,10 @@ Status CheckWing(const Wing& w) {
             return refused("Number of Ribs must be a whole number from 1 to " + std::to_string(MaxRibs) + ".");
         if (!finite(w.rootChord) || w.rootChord < least)
             return refused("Root Chord must be at least " + lengthText(least, w.unit));
+        if (w.rootChord > most) return refused("Root Chord must be at most " + lengthText(most, w.unit));
         if (w.ribs > 1 && (!finite(w.tipChord) || w.tipChord < least))
             return refused("Tip Chord must be at least " + lengthText(least, w.unit));
+        if (w.ribs > 1 && w.tipChord > most) return refused("Tip Chord must be at most " + lengthText(most, w.unit));
         if (w.planform == Wing::Planform::Elliptic && w.ribs > 1 && w.tipChord > w.rootChord)
             return refused("An elliptic planform needs a tip chord no longer than the root chord.");
     }

@@ -194,6 +194,8 @@ TEST_F(RibExport, BadValuesAreRefusedWithAClearMessageAndLeaveNoFile) {
         {{"ribs", f, "10", "6", "5", "0", "yards"}, "ribs takes FILE ROOT TIP"},
         {{"ribs", f, "1e-320", "1e-320", "5", "0"}, "Root Chord must be at least 0.0394 in."},
         {{"ribs", f, "10", "0.5", "5", "0", "mm"}, "Tip Chord must be at least 1.0 mm."},
+        {{"ribs", f, "1e300", "22.8", "3", "0", "mm", "svg"}, "Root Chord must be at most 100000.0 mm."},
+        {{"ribs", f, "10", "4000", "3", "0"}, "Tip Chord must be at most 3937.0079 in."},
     };
     for (const Case& c : cases) {
         Result<RibJob> job = ParseRibsCommand(c.words);

@@ -262,6 +262,7 @@ TEST_F(WingRibs, WingFileReadsBackAsWrittenAndWhatIsNotOneIsRefused) {
                           Case{R"({"format": "ribcraft-wing", "ribs": 2.5})", "ribs must be a whole number"},
                           Case{R"({"format": "ribcraft-wing", "ribs": "7"})", "ribs must be a number"},
                           Case{R"({"format": "ribcraft-wing", "root_chord": 0.1})", "Root Chord must be at least"},
+                          Case{R"({"format": "ribcraft-wing", "root_chord": 1e300})", "Root Chord must be at most"},
                           Case{R"({"format": "ribcraft-wing", "spars": [{"side": "left"}]})", "side must be"},
                           Case{R"({"format": "ribcraft-wing", "root": {"naca": 2412}})", "\"root\" must be"},
                           Case{R"({"format": "ribcraft-wing", "washout": 1e999})", "not a number"},
