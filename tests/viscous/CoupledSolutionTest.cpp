@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -96,6 +97,104 @@ TEST(ViscousCoupled, SymmetricSectionAtZeroLiftMatchesReference) {
     // Friction and pressure parts add up to the wake's momentum defect.
     EXPECT_NEAR(r->cdf + r->cdp, r->cd, 1e-12);
     EXPECT_GT(r->cdf, 0.5 * r->cd);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// A cambered section swept from 0 degrees up to beyond the laminar bucket
+// with warm starts, against the peer's polar on the same coordinates: every
+// point converges, and the medians of the differences meet the targets of
+// the high Reynolds number band (lift 0.02, drag 5 %, transition 0.03 c).
+TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
+    std::vector<double> x, y;
+    Naca(2412, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    const auto ref = ReadPolar("naca2412_re1e6.pol");
+    ASSERT_FALSE(ref.empty());
+    std::vector<double> dcl, dcd, dxt;
+    ViscousState warm;
+    for (double alpha = 0; alpha <= 12; alpha += 2) {
+        const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
+        ASSERT_TRUE(r.ok());
+        ASSERT_TRUE(r->converged) << alpha;
+        warm = r->state;
+        for (const auto& p : ref)
+            if (p.alpha == alpha) {
+                dcl.push_back(std::abs(r->cl - p.cl));
+                dcd.push_back(std::abs(r->cd / p.cd - 1));
+                dxt.push_back(std::abs(r->xtrUpper - p.xtrUpper));
+                dxt.push_back(std::abs(r->xtrLower - p.xtrLower));
+            }
+    }
+    ASSERT_GE(dcl.size(), 5u);
+    EXPECT_LT(Median(dcl), 0.02);
+    EXPECT_LT(Median(dcd), 0.05);
+    EXPECT_LT(Median(dxt), 0.03);
+    EXPECT_LT(*std::max_element(dcl.begin(), dcl.end()), 0.05);
+}
+
+// A symmetric section gives mirrored results at opposite angles.
+TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
+    std::vector<double> x, y;
+    Naca(12, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    auto expectMirrored = [](const ViscousResult& p, const ViscousResult& m) {
+        ASSERT_TRUE(p.converged && m.converged) << p.alpha;
+        EXPECT_NEAR(p.cl, -m.cl, 1e-4) << p.alpha;
+        EXPECT_NEAR(p.cd / m.cd, 1.0, 0.005) << p.alpha;
+        EXPECT_NEAR(p.xtrUpper / m.xtrLower, 1.0, 0.005) << p.alpha;
+        EXPECT_NEAR(p.xtrLower / m.xtrUpper, 1.0, 0.005) << p.alpha;
+        EXPECT_GT(p.cl, 0.05);
+    };
+    for (double alpha : {3.0, 7.0}) {
+        const auto p = solver.solve(alpha, o), m = solver.solve(-alpha, o);
+        ASSERT_TRUE(p.ok() && m.ok());
+        expectMirrored(*p, *m);
+    }
+}
+
+// Along a sweep through stall with few iterations allowed, a point reported
+// converged is a solution: started from its own state it converges at once
+// to the same forces. Points that ran out of iterations say so.
+TEST(ViscousCoupled, SweepReportsOnlyTrueSolutionsAsConverged) {
+    std::vector<double> x, y;
+    Naca(2412, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 1e6;
+    o.maxIterations = 9;
+    ViscousState warm;
+    int converged = 0, failed = 0;
+    for (double alpha = 0; alpha <= 20; alpha += 2) {
+        const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
+        ASSERT_TRUE(r.ok());
+        if (!r->converged) {
+            ++failed;
+            EXPECT_GT(r->residual, 0.0);
+            continue;
+        }
+        ++converged;
+        warm = r->state;
+        ViscousOptions check = o;
+        check.maxIterations = 3;
+        const auto again = solver.solve(alpha, check, &r->state);
+        ASSERT_TRUE(again.ok());
+        EXPECT_TRUE(again->converged) << alpha;
+        EXPECT_NEAR(again->cl, r->cl, 1e-4) << alpha;
+        EXPECT_NEAR(again->cd, r->cd, 1e-5) << alpha;
+    }
+    EXPECT_GT(converged, 0);
+    EXPECT_GT(failed, 0);
 }
 
 // A point cut off before it converged says so.

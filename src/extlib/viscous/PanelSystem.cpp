@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <Eigen/Sparse>
+
 namespace ribcraft::viscous {
 
 namespace {
@@ -208,6 +210,7 @@ bool PanelSystem::setOutline(const std::vector<double>& x, const std::vector<dou
         m_n = 0;
         return false;
     }
+    m_dgdsBody = -m_lu.solve(m_bodySourcePsi);
     m_gamma0 = m_lu.solve(r0);
     m_gamma90 = m_lu.solve(r90);
     if (!m_gamma0.allFinite() || !m_gamma90.allFinite()) {
@@ -349,20 +352,22 @@ void PanelSystem::setAlpha(double alphaRad) {
             f(midX[k], midY[k], m_x[n + k + 1], m_y[n + k + 1], wm0 + k, wn0 + k + 1);
         }
     };
-    Eigen::MatrixXd b = Eigen::MatrixXd::Zero(n + 1, nsrc);
-    b.leftCols(n - 1) = m_bodySourcePsi;
+    // Only the wake's columns change with the angle: the body's come from setOutline.
+    Eigen::MatrixXd b = Eigen::MatrixXd::Zero(n + 1, nsrc - (n - 1));
     for (int i = 0; i < n; ++i) {
         if (m_sharp && i == n - 1) break;
         forHalfPanels([&](double ax, double ay, double bx, double by, int ca_, int cb_) {
             const Local l = MakeLocal(m_x[i], m_y[i], ax, ay, bx, by);
             double c0, c1;
             PsiLinearSource(l, 0.0, c0, c1);
-            b(i, ca_) += c0;
-            b(i, cb_) += c1;
+            b(i, ca_ - (n - 1)) += c0;
+            b(i, cb_ - (n - 1)) += c1;
         });
     }
     // d(gamma)/d(source) and the source of each node's mass defect.
-    const Eigen::MatrixXd dgds = -m_lu.solve(b);
+    Eigen::MatrixXd dgds(n + 1, nsrc);
+    dgds.leftCols(n - 1) = m_dgdsBody;
+    dgds.rightCols(nsrc - (n - 1)) = -m_lu.solve(b);
     Eigen::MatrixXd sm = Eigen::MatrixXd::Zero(nsrc, nt);
     for (int j = 0; j + 1 < n; ++j) {
         sm(j, j) = -1.0 / m_len[j];
@@ -377,8 +382,9 @@ void PanelSystem::setAlpha(double alphaRad) {
         const int lo = std::max(0, k - 1), hi = std::min(nw - 2, k);
         sm.row(wn0 + k) = 0.5 * (sm.row(wm0 + lo) + sm.row(wm0 + hi));
     }
+    const Eigen::SparseMatrix<double> smSparse = sm.sparseView();
     m_gm.resize(nt, nt);
-    m_gm.topRows(n) = dgds.topRows(n) * sm;
+    m_gm.topRows(n) = dgds.topRows(n) * smSparse;
     m_inv.conservativeResize(nt);
     // Wake speeds: tangential component of the velocity of body vortices,
     // body sources, wake sources and the free stream.
@@ -412,7 +418,32 @@ void PanelSystem::setAlpha(double alphaRad) {
         const Eigen::RowVectorXd tg = tx * cv.row(0) + ty * cv.row(1);
         const Eigen::RowVectorXd ts = tx * csrc.row(0) + ty * csrc.row(1);
         m_inv(w) = tx * ca + ty * sa + tg.dot(m_inv.head(n));
-        m_gm.row(w) = (tg * dgds.topRows(n) + ts) * sm;
+        const Eigen::RowVectorXd rowSrc = tg * dgds.topRows(n) + ts;
+        m_gm.row(w) = rowSrc * smSparse;
+    }
+    // At a sharp edge the discrete vorticity of the edge node itself carries
+    // the wedge's stagnation (the linear vorticity cannot follow the corner's
+    // singular flow), and that node's speed answers the mass defect of the
+    // panels around it far too weakly: the layer would see a spurious dip in
+    // speed over the last panel, and the local equations could then settle on
+    // a separated state there. The edge node's speed (inviscid part and
+    // response to the mass defect alike) is extrapolated linearly in arc
+    // length from the two nodes ahead of it on each side, and the two sides
+    // take the mean (one speed on both sides, as the Kutta condition says).
+    if (m_sharp) {
+        auto extrapolate = [&](int target, int near, int far, double& inv, Eigen::RowVectorXd& row) {
+            const double f = (m_s[target] - m_s[near]) / (m_s[far] - m_s[near]);
+            inv = m_inv(near) + f * (m_inv(far) - m_inv(near));
+            row = m_gm.row(near) + f * (m_gm.row(far) - m_gm.row(near));
+        };
+        double iu, il;
+        Eigen::RowVectorXd ru, rl;
+        extrapolate(0, 1, 2, iu, ru);
+        extrapolate(n - 1, n - 2, n - 3, il, rl);
+        m_inv(0) = 0.5 * (iu - il);
+        m_gm.row(0) = 0.5 * (ru - rl);
+        m_inv(n - 1) = -m_inv(0);
+        m_gm.row(n - 1) = -m_gm.row(0);
     }
     // The first wake node sits on the trailing edge: it takes the mean of the two edge speeds.
     m_inv(n) = 0.5 * (m_inv(0) - m_inv(n - 1));

@@ -70,6 +70,7 @@ private:
     double m_teSigma = 0, m_teVortex = 0; // |s x t| and |s . t| of the trailing-edge panel
     Eigen::PartialPivLU<Eigen::MatrixXd> m_lu;
     Eigen::MatrixXd m_bodySourcePsi; // psi rows (n + 1) x body panels (n - 1)
+    Eigen::MatrixXd m_dgdsBody;      // d(gamma, psi0)/d(body panel source), the same at every angle
     Eigen::VectorXd m_gamma0, m_gamma90, m_inv;
     Eigen::MatrixXd m_gm;
 };

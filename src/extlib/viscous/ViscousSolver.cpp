@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -47,7 +48,10 @@ struct ViscousSolver::Impl {
     Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> dm; // ue = ueInv + dm * mass
     Eigen::VectorXd ueInv;
     LayerParams prm;
+    bool continuing = false; // inside the angle continuation of solve()
     double xiTrip[2] = {1e9, 1e9};
+    // Last move of each surface's transition station and how often it reversed (reset per solution).
+    int lastMove[2] = {0, 0}, reversals[2] = {0, 0};
     double tripX[2] = {1, 1};
 
     int side(int v) const { return v <= ist ? 0 : (v < n ? 1 : 2); }
@@ -64,6 +68,7 @@ struct ViscousSolver::Impl {
     Layer layerOf(int v) const;
     StationState<D12> varState(int v, int base, int xiIndex) const;
     RowGroup rows(int v) const;
+    std::array<double, 3> rowValues(int v) const;
     double transitionPoint(int a, int b, const StationState<double>& sa, const StationState<double>& sb) const;
     bool marchStation(int v);
     void coldStart();
@@ -72,7 +77,14 @@ struct ViscousSolver::Impl {
     bool moveStagnation();
     void applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due, double w);
     double merit();
-    void assemble(Eigen::MatrixXd& jac, Eigen::VectorXd& f, Eigen::VectorXd& du0, std::vector<double>& coef);
+    bool solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0);
+    // Work space of solveStep, kept between iterations.
+    using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    RowMatrix elimQ, denseRows;
+    Eigen::MatrixXd massSystem;
+    Eigen::VectorXd elimP, massRhs;
+    Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
+    std::vector<int> order;
 };
 
 ViscousSolver::ViscousSolver() : m_impl(std::make_unique<Impl>()) {}
@@ -267,29 +279,77 @@ RowGroup ViscousSolver::Impl::rows(int v) const {
     return g;
 }
 
-// Transition: march the amplification along each surface with the present
-// layer; the first station where it reaches ncrit (or passes the trip) and
-// every one after it are turbulent.
+// The residuals of rows(v) alone, without derivatives (for the line search).
+std::array<double, 3> ViscousSolver::Impl::rowValues(int v) const {
+    auto plain = [&](int q) { return StationState<double>{theta[q], dstar[q], sa[q], ub[q], xi[q], hw[q]}; };
+    if (v == n) {
+        const int u = 0, l = n - 1;
+        const StationState<double> su = plain(u), sl = plain(l), sw = plain(n);
+        auto ctau = [&](const StationState<double>& st, int node) {
+            if (turb[node]) return st.sa * st.sa;
+            const double t = TransitionShear(Close(st, Layer::Turbulent, prm));
+            return t * t;
+        };
+        const double ct = (ctau(su, u) * su.theta + ctau(sl, l) * sl.theta) / (su.theta + sl.theta);
+        return {sw.sa - std::sqrt(ct), sw.theta - su.theta - sl.theta,
+                sw.dstar - su.dstar - sl.dstar - panels.trailingEdgeGap()};
+    }
+    if (v < n && first(v)) return StagnationResidual(plain(v), prm);
+    const int a = prev(v);
+    const StationState<double> pa = plain(a), pb = plain(v);
+    if (v < n && turb[v] && !turb[a]) return TransitionResidual(pa, pb, transitionPoint(a, v, pa, pb), prm);
+    return IntervalResidual(pa, pb, layerOf(v), prm);
+}
+
+// Transition: march the amplification along the laminar part of each
+// surface with the present layer. Where it reaches ncrit (or passes the
+// trip) ahead of the present transition station, transition moves there at
+// once. Where it falls short by the first turbulent station, the turbulent
+// state downstream says nothing about laminar growth: the point moves
+// downstream by the distance the last laminar growth rate needs to reach
+// ncrit, at most maxMove stations per Newton step.
 void ViscousSolver::Impl::updateTransition(int maxMove) {
     for (int sd = 0; sd < 2; ++sd) {
         const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
         const int count = (end - start) * step;
-        // Present first turbulent station (count when none), and the one the march finds.
         int kOld = count;
         for (int k = 1; k < count; ++k)
             if (turb[start + k * step]) {
                 kOld = k;
                 break;
             }
-        int kNew = count;
-        double nPrev = 0;
+        int kNew = -1;
+        double nPrev = 0, ratePrev = 0;
         std::vector<double> nMarch(size_t(count), 0.0);
         for (int k = 1; k < count; ++k) {
             const int v = start + k * step, a = v - step;
+            if (xi[v] >= xiTrip[sd]) {
+                kNew = k;
+                break;
+            }
             StationState<double> pa{theta[a], dstar[a], nPrev, ub[a], xi[a], 0};
             StationState<double> pb{theta[v], dstar[v], nPrev, ub[v], xi[v], 0};
             const Closure<double> ca = Close(pa, Layer::Laminar, prm);
             const double ra = LaminarRate(pa, ca, prm);
+            if (k >= kOld) {
+                // First turbulent station: is the crossing inside its interval?
+                if (FindTransition(pa, pb, prm) < xi[v]) {
+                    kNew = k;
+                } else {
+                    const double rate = std::max(ra, ratePrev);
+                    const double reach = rate > 0 ? xi[a] + (prm.ncrit - nPrev) / rate : 1e9;
+                    int kk = k;
+                    while (kk + 1 < count && kk < k + maxMove && xi[start + kk * step] < reach &&
+                           xi[start + kk * step] < xiTrip[sd])
+                        ++kk;
+                    for (int q = k; q < kk; ++q) {
+                        const int w = start + q * step;
+                        nMarch[q] = std::min(nPrev + rate * (xi[w] - xi[a]), 0.999 * prm.ncrit);
+                    }
+                    kNew = kk < count - 1 || xi[start + kk * step] >= reach ? kk : count;
+                }
+                break;
+            }
             double nb = nPrev;
             for (int it = 0; it < 4; ++it) {
                 pb.sa = nb;
@@ -297,21 +357,27 @@ void ViscousSolver::Impl::updateTransition(int maxMove) {
                 nb = nPrev + 0.5 * (ra + LaminarRate(pb, cb, prm)) * (xi[v] - xi[a]);
             }
             nMarch[k] = nb;
-            if (nb >= prm.ncrit || xi[v] >= xiTrip[sd]) {
+            if (nb >= prm.ncrit) {
                 kNew = k;
                 break;
             }
+            ratePrev = (nb - nPrev) / std::max(xi[v] - xi[a], 1e-12);
             nPrev = nb;
         }
-        // The discrete transition station moves a limited number of stations
-        // per Newton step, so the step and the switch do not chase each other.
-        const int k1 = std::clamp(kNew, kOld - maxMove, kOld + maxMove);
+        if (kNew < 0) kNew = count;
+        // A station that goes back and forth between two neighbours marks a
+        // crossing on their common node: after two reversals it stays.
+        const int move = kNew - kOld;
+        if (move != 0 && kOld < count && lastMove[sd] * move < 0 && std::abs(move) == 1 && ++reversals[sd] >= 2)
+            kNew = kOld;
+        if (kNew != kOld) lastMove[sd] = kNew - kOld;
+        const int k1 = kNew;
         turb[start] = 0;
         sa[start] = 0;
         for (int k = 1; k < count; ++k) {
             const int v = start + k * step, a = v - step;
             if (k < k1) {
-                if (turb[v] || k >= kOld) sa[v] = k < kNew ? nMarch[k] : std::min(sa[a], prm.ncrit);
+                if (k >= kOld || turb[v]) sa[v] = std::min(nMarch[k], prm.ncrit);
                 turb[v] = 0;
             } else if (!turb[v]) {
                 if (k == k1) {
@@ -457,82 +523,150 @@ bool ViscousSolver::Impl::moveStagnation() {
     return moved;
 }
 
-void ViscousSolver::Impl::assemble(Eigen::MatrixXd& jac, Eigen::VectorXd& f, Eigen::VectorXd& du0,
-                                   std::vector<double>& coef) {
+// One Newton step by block elimination. Each station's three unknowns
+// (amplification or shear, theta, mass defect) meet only those of the
+// station before it in the local equations; the edge speeds couple every
+// mass defect to every other through the influence matrix. Stations are
+// eliminated in marching order (upper surface, lower surface, wake), each
+// leaving its unknowns as x_v = p_v + Q_v m in terms of all mass defects;
+// the mass defects then follow from one dense system of the size of the
+// station count, (I - Q_m) m = p_m, instead of three times that.
+bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
     const std::vector<double>& s = panels.s();
-    jac.setZero();
-    // The edge speeds the equations see now, and how far they are from
-    // those the present mass defects induce: the step closes the gap.
     {
         Eigen::Map<const Eigen::VectorXd> mv(mass.data(), nt);
-        du0 = ueInv + dm * mv;
+        du0.noalias() = ueInv + dm * mv;
         for (int v = 0; v < nt; ++v)
             du0(v) -= ue[v];
     }
-    // Derivatives of the stagnation point's position with respect to the
-    // edge speeds of its two neighbours.
     const int iu = ist, il = ist + 1;
     const double su = ue[iu] + ue[il];
     const double dsu = ue[il] * (s[il] - s[iu]) / (su * su);
     const double dsl = ue[iu] * (s[iu] - s[il]) / (su * su);
-    for (int v = 0; v < nt; ++v) {
+    order.clear();
+    for (int v = ist; v >= 0; --v)
+        order.push_back(v);
+    for (int v = ist + 1; v < n; ++v)
+        order.push_back(v);
+    for (int v = n; v < nt; ++v)
+        order.push_back(v);
+    elimQ.resize(3 * nt, nt);
+    elimP.resize(3 * nt);
+    denseRows.resize(3, nt);
+    for (int v : order) {
         const RowGroup g = rows(v);
+        Eigen::Matrix3d a = Eigen::Matrix3d::Zero();
+        Eigen::Vector3d f;
+        double bl[3][3][3] = {}; // local blocks of the other nodes of the group
+        int others[3] = {-1, -1, -1}, no = 0;
+        for (int p = 0; p < g.count; ++p)
+            if (g.node[p] != v) others[no++] = g.node[p];
+        denseRows.setZero();
         for (int e = 0; e < 3; ++e) {
-            const int row = 3 * v + e;
-            f(row) = g.r[e];
+            f(e) = g.r[e];
             double cst = 0;
-            std::fill(coef.begin(), coef.end(), 0.0);
+            // Edge speeds this row depends on, with their coefficients.
+            std::pair<int, double> cs[8];
+            int nc = 0;
+            auto add = [&](int w, double c) {
+                for (int k = 0; k < nc; ++k)
+                    if (cs[k].first == w) {
+                        cs[k].second += c;
+                        return;
+                    }
+                cs[nc++] = {w, c};
+            };
             for (int p = 0; p < g.count; ++p) {
                 const int q = g.node[p];
-                const int base = g.count == 3 ? 4 * p : (g.count == 1 ? 0 : 4 * p);
+                const int base = 4 * p;
                 const double dth = g.d[e][base], dds = g.d[e][base + 1], dsa = g.d[e][base + 2], due = g.d[e][base + 3];
-                jac(row, q) += dsa;
-                jac(row, nt + q) += dth;
-                jac(row, 2 * nt + q) += dds / ub[q];
+                const double loc[3] = {dsa, dth, dds / ub[q]};
+                if (q == v) {
+                    for (int k = 0; k < 3; ++k)
+                        a(e, k) += loc[k];
+                } else {
+                    const int o = q == others[0] ? 0 : (q == others[1] ? 1 : 2);
+                    for (int k = 0; k < 3; ++k)
+                        bl[o][e][k] += loc[k];
+                }
                 const double gq = due - dds * dstar[q] / ub[q];
                 if (q == iu || q == il) {
                     const int k = q == iu ? 0 : 1;
-                    coef[iu] += gq * dUfirst[k][0];
-                    coef[il] += gq * dUfirst[k][1];
+                    add(iu, gq * dUfirst[k][0]);
+                    add(il, gq * dUfirst[k][1]);
                 } else {
-                    coef[q] += gq;
+                    add(q, gq);
                 }
                 if (g.xiSlot[p] >= 0) cst += g.d[e][g.xiSlot[p]] * dxids[q];
             }
-            coef[iu] += cst * dsu;
-            coef[il] += cst * dsl;
-            for (int q = 0; q < nt; ++q)
-                if (coef[q] != 0.0) {
-                    f(row) += coef[q] * du0(q);
-                    for (int w = 0; w < nt; ++w)
-                        jac(row, 2 * nt + w) += coef[q] * dm(q, w);
-                }
+            if (cst != 0.0) {
+                add(iu, cst * dsu);
+                add(il, cst * dsl);
+            }
+            for (int k = 0; k < nc; ++k) {
+                const auto [q, c] = cs[k];
+                if (c == 0.0) continue;
+                f(e) += c * du0(q);
+                denseRows.row(e) += c * dm.row(q);
+            }
         }
-        // The first station's amplification is zero by definition.
         if (v < n && first(v)) {
-            jac.row(3 * v).setZero();
-            jac(3 * v, v) = 1;
-            f(3 * v) = sa[v];
+            a.row(0) << 1, 0, 0;
+            denseRows.row(0).setZero();
+            f(0) = sa[v];
         }
+        // The station's own mass defect stays with its block.
+        a.col(2) += denseRows.col(v);
+        denseRows.col(v).setZero();
+        Eigen::Vector3d rp = -f;
+        auto qv = elimQ.middleRows(3 * v, 3);
+        qv = -denseRows;
+        for (int o = 0; o < no; ++o) {
+            const int q = others[o];
+            Eigen::Matrix3d b;
+            for (int e = 0; e < 3; ++e)
+                for (int k = 0; k < 3; ++k)
+                    b(e, k) = bl[o][e][k];
+            rp.noalias() -= b * elimP.segment<3>(3 * q);
+            qv.noalias() -= b * elimQ.middleRows(3 * q, 3);
+        }
+        const Eigen::PartialPivLU<Eigen::Matrix3d> lu(a);
+        if (!(std::abs(lu.determinant()) > 0)) return false;
+        elimP.segment<3>(3 * v) = lu.solve(rp);
+        const Eigen::Matrix3d ainv = lu.inverse();
+        const Eigen::Matrix<double, 3, Eigen::Dynamic, Eigen::RowMajor> rq = qv;
+        qv.noalias() = ainv * rq;
     }
+    massSystem.resize(nt, nt);
+    massRhs.resize(nt);
+    for (int v = 0; v < nt; ++v) {
+        massSystem.row(v) = -elimQ.row(3 * v + 2);
+        massSystem(v, v) += 1.0;
+        massRhs(v) = elimP(3 * v + 2);
+    }
+    massLu.compute(massSystem);
+    const Eigen::VectorXd m = massLu.solve(massRhs);
+    if (!m.allFinite()) return false;
+    dx.resize(3 * nt);
+    for (int v = 0; v < nt; ++v) {
+        const Eigen::Vector3d xv = elimP.segment<3>(3 * v) + elimQ.middleRows(3 * v, 3) * m;
+        dx(v) = xv(0);
+        dx(nt + v) = xv(1);
+        dx(2 * nt + v) = m(v);
+    }
+    return dx.allFinite();
 }
 
 bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res) {
-    const int nu = 3 * nt;
-    Eigen::MatrixXd jac(nu, nu);
-    Eigen::VectorXd f(nu);
-    std::vector<double> coef(static_cast<size_t>(nt));
-    Eigen::VectorXd du0(nt);
+    Eigen::VectorXd du0(nt), dx;
+    lastMove[0] = lastMove[1] = reversals[0] = reversals[1] = 0;
     for (int iter = 1; iter <= o.maxIterations; ++iter) {
         res.iterations = iter;
         moveStagnation();
         updateXi();
-        updateTransition(iter <= 2 ? 1000 : 1);
-        assemble(jac, f, du0, coef);
-        if (!f.allFinite()) return false;
-        Eigen::PartialPivLU<Eigen::MatrixXd> lu(jac);
-        const Eigen::VectorXd dx = -lu.solve(f);
-        if (!dx.allFinite()) return false;
+        updateTransition(iter <= 2 ? 1000 : 4);
+        if (!solveStep(dx, du0)) return false;
+
         // Relative size of the step, and the limits on it.
         double rms = 0;
         const Eigen::VectorXd dmass = dx.segment(2 * nt, nt);
@@ -598,9 +732,9 @@ double ViscousSolver::Impl::merit() {
     updateXi();
     double sum = 0;
     for (int v = 0; v < nt; ++v) {
-        const RowGroup g = rows(v);
+        const std::array<double, 3> r = rowValues(v);
         for (int e = 0; e < 3; ++e)
-            sum += g.r[e] * g.r[e];
+            sum += r[e] * r[e];
     }
     Eigen::Map<const Eigen::VectorXd> mv(mass.data(), nt);
     const Eigen::VectorXd gap = ueInv + dm * mv;
@@ -784,8 +918,12 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         m.coldStart();
     }
     ViscousResult res;
-    bool ok = m.newton(o, res);
-    if (!ok && useWarm) {
+    // A warm start either converges quickly or not at all: it gets half the
+    // iterations before the solution starts again from scratch.
+    ViscousOptions first = o;
+    if (useWarm) first.maxIterations = std::min(o.maxIterations, std::max(8, o.maxIterations / 2));
+    bool ok = m.newton(first, res);
+    if (!ok && useWarm && res.iterations >= first.maxIterations) {
         // A warm start that leads nowhere gets one more try from scratch.
         for (auto* v : {&m.theta, &m.dstar, &m.sa, &m.ue, &m.mass, &m.xi})
             v->assign(size_t(nt), 0.0);
@@ -809,7 +947,26 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     if (!finite) return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
     m.fillResult(res, alphaDeg);
     res.converged = ok && std::isfinite(res.cl) && std::isfinite(res.cd) && res.cd > 0;
-    return res;
+    if (res.converged || m.continuing || std::abs(alphaDeg) <= 3 || o.maxIterations < 8) return res;
+    // Far from zero lift a start from scratch may not find the solution:
+    // march to the angle from 2 degrees in steps of 2 with warm starts.
+    m.continuing = true;
+    ViscousState state;
+    int spent = res.iterations;
+    const double sign = alphaDeg > 0 ? 1.0 : -1.0;
+    bool reached = true;
+    for (double a = 2; a < std::abs(alphaDeg) - 1e-9 && reached; a += 2) {
+        const auto r = solve(sign * a, o, state.valid() ? &state : nullptr);
+        reached = r.ok() && r->converged;
+        if (r.ok()) spent += r->iterations;
+        if (reached) state = r->state;
+    }
+    Result<ViscousResult> last = reached ? solve(alphaDeg, o, &state) : Result<ViscousResult>(res);
+    m.continuing = false;
+    if (!last.ok()) return res;
+    ViscousResult out = *last;
+    if (reached) out.iterations += spent;
+    return out;
 }
 
 } // namespace ribcraft::viscous
