@@ -880,18 +880,23 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     m.nw = m.panels.wakeNodes();
     m.nt = m.n + m.nw;
     const int n = m.n, nt = m.nt;
-    for (auto* v : {&m.theta, &m.dstar, &m.sa, &m.ue, &m.mass, &m.xi, &m.hw, &m.ub, &m.dxids})
+    for (auto* v : {&m.hw, &m.ub, &m.dxids})
         v->assign(size_t(nt), 0.0);
-    m.turb.assign(size_t(nt), 0);
-    // Stagnation point of the inviscid solution.
+    // The layer from nothing, its stagnation point where the inviscid vorticity changes sign.
     const Eigen::VectorXd& g = m.panels.inviscid();
-    m.ist = 0;
-    for (int i = 0; i + 1 < n; ++i)
-        if (g(i) > 0 && g(i + 1) <= 0) {
-            m.ist = i;
-            break;
-        }
-    m.ist = std::clamp(m.ist, 1, n - 3);
+    auto clear = [&] {
+        for (auto* v : {&m.theta, &m.dstar, &m.sa, &m.ue, &m.mass, &m.xi})
+            v->assign(size_t(nt), 0.0);
+        m.turb.assign(size_t(nt), 0);
+        m.ist = 0;
+        for (int i = 0; i + 1 < n; ++i)
+            if (g(i) > 0 && g(i + 1) <= 0) {
+                m.ist = i;
+                break;
+            }
+        m.ist = std::clamp(m.ist, 1, n - 3);
+    };
+    clear();
     // Dead-air thickness behind a blunt edge.
     if (!m.panels.sharpTrailingEdge()) {
         const double h = m.panels.trailingEdgeGap();
@@ -925,16 +930,7 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     bool ok = m.newton(first, res);
     if (!ok && useWarm && res.iterations >= first.maxIterations) {
         // A warm start that leads nowhere gets one more try from scratch.
-        for (auto* v : {&m.theta, &m.dstar, &m.sa, &m.ue, &m.mass, &m.xi})
-            v->assign(size_t(nt), 0.0);
-        m.turb.assign(size_t(nt), 0);
-        m.ist = 0;
-        for (int i = 0; i + 1 < n; ++i)
-            if (g(i) > 0 && g(i + 1) <= 0) {
-                m.ist = i;
-                break;
-            }
-        m.ist = std::clamp(m.ist, 1, n - 3);
+        clear();
         m.buildInfluence();
         m.coldStart();
         const int before = res.iterations;
