@@ -51,6 +51,7 @@ struct Region {
 
 // The solved boundary-layer state, kept to start the next angle of a sweep.
 struct ViscousState {
+    double alpha = 0; // degrees
     int nodes = 0, stagnation = -1;
     std::vector<double> theta, dstar, sa, mass, ue;
     std::vector<char> turbulent;

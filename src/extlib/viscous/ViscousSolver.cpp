@@ -49,6 +49,7 @@ struct ViscousSolver::Impl {
     Eigen::VectorXd ueInv;
     LayerParams prm;
     bool continuing = false; // inside the angle continuation of solve()
+    int halving = 0;         // depth of the step halving of a warm start in solve()
     double xiTrip[2] = {1e9, 1e9};
     // Last move of each surface's transition station and how often it reversed (reset per solution).
     int lastMove[2] = {0, 0}, reversals[2] = {0, 0};
@@ -72,7 +73,7 @@ struct ViscousSolver::Impl {
     double transitionPoint(int a, int b, const StationState<double>& sa, const StationState<double>& sb) const;
     bool marchStation(int v);
     void coldStart();
-    bool newton(const ViscousOptions& o, ViscousResult& res);
+    bool newton(const ViscousOptions& o, ViscousResult& res, int softLimit);
     void fillResult(ViscousResult& res, double alpha) const;
     bool moveStagnation();
     void applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due, double w);
@@ -413,46 +414,61 @@ bool ViscousSolver::Impl::marchStation(int v) {
     const int base = stag ? 0 : 4;
     const bool lam = layerOf(v) == Layer::Laminar;
     const double hkMax = lam ? kHkMaxLaminar : kHkMaxTurbulent;
-    bool inverse = false;
-    for (int it = 0; it < 30; ++it) {
-        const RowGroup g = rows(v);
-        Eigen::Matrix3d j;
-        Eigen::Vector3d r(g.r[0], g.r[1], g.r[2]);
-        const double hk = (dstar[v] - hw[v]) / theta[v];
-        if (!inverse && !stag && hk > hkMax) inverse = true;
-        for (int e = 0; e < 3; ++e) {
-            j(e, 0) = g.d[e][base + 2];
-            j(e, 1) = g.d[e][base + 0];
-            j(e, 2) = inverse ? g.d[e][base + 3] : g.d[e][base + 1];
-            if (inverse) j(e, 1) += g.d[e][base + 1] * hkMax;
+    const double guess[4] = {theta[v], dstar[v], sa[v], ub[v]};
+    // One Newton solve of the station; inverse from the start when asked.
+    auto attempt = [&](bool inverse) {
+        for (int it = 0; it < 30; ++it) {
+            const RowGroup g = rows(v);
+            Eigen::Matrix3d j;
+            Eigen::Vector3d r(g.r[0], g.r[1], g.r[2]);
+            const double hk = (dstar[v] - hw[v]) / theta[v];
+            if (!inverse && !stag && hk > hkMax) inverse = true;
+            for (int e = 0; e < 3; ++e) {
+                j(e, 0) = g.d[e][base + 2];
+                j(e, 1) = g.d[e][base + 0];
+                j(e, 2) = inverse ? g.d[e][base + 3] : g.d[e][base + 1];
+                if (inverse) j(e, 1) += g.d[e][base + 1] * hkMax;
+            }
+            if (stag) {
+                j.row(0) << 1, 0, 0;
+                r(0) = sa[v];
+            }
+            const Eigen::Vector3d dx = -j.partialPivLu().solve(r);
+            if (!dx.allFinite()) return false;
+            double w = 1.0;
+            if (dx(1) < 0) w = std::min(w, 0.5 * theta[v] / -dx(1));
+            if (!inverse && dx(2) < 0) w = std::min(w, 0.5 * dstar[v] / -dx(2));
+            if (inverse && std::abs(dx(2)) > 0.1 * ub[v]) w = std::min(w, 0.1 * ub[v] / std::abs(dx(2)));
+            sa[v] += w * dx(0);
+            theta[v] += w * dx(1);
+            if (inverse) {
+                ub[v] += w * dx(2);
+                ue[v] = ub[v];
+                dstar[v] = hkMax * theta[v] + hw[v];
+            } else {
+                dstar[v] += w * dx(2);
+            }
+            if (lam)
+                sa[v] = std::max(sa[v], 0.0);
+            else
+                sa[v] = std::clamp(sa[v], 1e-6, 0.3);
+            const double floor = v >= n ? kHkMinWake : 1.02;
+            dstar[v] = std::max(dstar[v], floor * theta[v] + hw[v]);
+            if (w == 1.0 && std::abs(dx(1)) < 1e-9 * theta[v] &&
+                std::abs(dx(2)) < 1e-9 * std::max(inverse ? ub[v] : dstar[v], 1e-6))
+                return true;
         }
-        if (stag) {
-            j.row(0) << 1, 0, 0;
-            r(0) = sa[v];
-        }
-        const Eigen::Vector3d dx = -j.partialPivLu().solve(r);
-        if (!dx.allFinite()) return false;
-        double w = 1.0;
-        if (dx(1) < 0) w = std::min(w, 0.5 * theta[v] / -dx(1));
-        if (!inverse && dx(2) < 0) w = std::min(w, 0.5 * dstar[v] / -dx(2));
-        if (inverse && std::abs(dx(2)) > 0.1 * ub[v]) w = std::min(w, 0.1 * ub[v] / std::abs(dx(2)));
-        sa[v] += w * dx(0);
-        theta[v] += w * dx(1);
-        if (inverse) {
-            ub[v] += w * dx(2);
-            ue[v] = ub[v];
-            dstar[v] = hkMax * theta[v] + hw[v];
-        } else {
-            dstar[v] += w * dx(2);
-        }
-        if (lam)
-            sa[v] = std::max(sa[v], 0.0);
-        else
-            sa[v] = std::clamp(sa[v], 1e-6, 0.3);
-        const double floor = v >= n ? kHkMinWake : 1.02;
-        dstar[v] = std::max(dstar[v], floor * theta[v] + hw[v]);
-        if (inverse && (dstar[v] - hw[v]) / theta[v] < hkMax - 1e-9) inverse = false;
-        if (std::abs(dx(1)) < 1e-9 * theta[v] && std::abs(dx(2)) < 1e-9 * std::max(dstar[v], 1e-6)) break;
+        return false;
+    };
+    // A direct solve that does not settle (a sharp drop of the edge speed
+    // can pull it onto a collapsed layer at the shape-factor floor) starts
+    // again from the guess with the shape factor held.
+    if (!attempt(false) && !stag) {
+        theta[v] = guess[0];
+        dstar[v] = guess[1];
+        sa[v] = guess[2];
+        ub[v] = ue[v] = guess[3];
+        attempt(true);
     }
     mass[v] = ub[v] * dstar[v];
     return std::isfinite(theta[v]) && std::isfinite(dstar[v]);
@@ -657,7 +673,9 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
     return dx.allFinite();
 }
 
-bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res) {
+// Newton iteration. Past softLimit steps it goes on only while it is
+// converging (full steps with a small change), up to o.maxIterations.
+bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, int softLimit) {
     Eigen::VectorXd du0(nt), dx;
     lastMove[0] = lastMove[1] = reversals[0] = reversals[1] = 0;
     for (int iter = 1; iter <= o.maxIterations; ++iter) {
@@ -703,6 +721,7 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res) {
             w *= 0.4;
         }
         if (rms < o.tolerance && w == 1.0) return true;
+        if (iter >= softLimit && !(w == 1.0 && rms < 1e-2)) return false;
     }
     return false;
 }
@@ -848,6 +867,7 @@ void ViscousSolver::Impl::fillResult(ViscousResult& res, double alphaDeg) const 
         }
     }
     res.alpha = alphaDeg;
+    res.state.alpha = alphaDeg;
     res.state.nodes = n;
     res.state.stagnation = ist;
     res.state.theta = theta;
@@ -898,14 +918,16 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     };
     clear();
     // Dead-air thickness behind a blunt edge.
-    if (!m.panels.sharpTrailingEdge()) {
+    auto deadAir = [&] {
+        if (m.panels.sharpTrailingEdge()) return;
         const double h = m.panels.trailingEdgeGap();
         const double hp = std::clamp(m.panels.trailingEdgeOpening(), -3 / kDeadAirLength, 3 / kDeadAirLength);
         for (int k = 0; k < m.nw; ++k) {
             const double z = m.panels.s()[n + k] / (kDeadAirLength * h);
             m.hw[n + k] = z < 1 ? h * (1 + (2 + kDeadAirLength * hp) * z) * (1 - z) * (1 - z) : 0.0;
         }
-    }
+    };
+    deadAir();
     const bool useWarm = warm && warm->valid() && warm->nodes == n && int(warm->theta.size()) == nt;
     if (useWarm) {
         m.ist = std::clamp(warm->stagnation, 1, n - 3);
@@ -915,26 +937,67 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         m.mass = warm->mass;
         m.dstar = warm->dstar;
         m.turb = warm->turbulent;
-        m.ue = warm->ue;
-        // The inviscid stagnation point may have moved: follow it.
+        // First edge speeds: those the neighbour's layer induces at this
+        // angle, so that the stagnation point and the pressure gradients
+        // start where the new angle puts them. The layer keeps its
+        // thicknesses (not its mass defects: near the stagnation point the
+        // speed changes by a large factor from one angle to the next, and a
+        // kept mass defect would there give a displacement thickness far
+        // below the momentum thickness). The first Newton step closes the
+        // remaining gap between these speeds and the mass defects.
+        {
+            Eigen::Map<const Eigen::VectorXd> mv(m.mass.data(), nt);
+            const Eigen::VectorXd u = m.ueInv + m.dm * mv;
+            m.ue.assign(u.data(), u.data() + nt);
+        }
         m.moveStagnation();
+        m.updateXi();
+        for (int v = 0; v < nt; ++v) {
+            m.dstar[v] = warm->dstar[v];
+            m.mass[v] = m.ub[v] * m.dstar[v];
+        }
     } else {
         m.buildInfluence();
         m.coldStart();
     }
     ViscousResult res;
-    // A warm start either converges quickly or not at all: it gets half the
-    // iterations before the solution starts again from scratch.
-    ViscousOptions first = o;
-    if (useWarm) first.maxIterations = std::min(o.maxIterations, std::max(8, o.maxIterations / 2));
-    bool ok = m.newton(first, res);
-    if (!ok && useWarm && res.iterations >= first.maxIterations) {
-        // A warm start that leads nowhere gets one more try from scratch.
+    // A warm start either converges quickly or not at all: after half the
+    // iterations it goes on only while it is converging, otherwise the
+    // solution starts again from scratch.
+    const int soft = useWarm ? std::min(o.maxIterations, std::max(8, o.maxIterations / 2)) : o.maxIterations;
+    bool ok = m.newton(o, res, soft);
+    if (!ok && useWarm && m.halving < 2 && std::abs(alphaDeg - warm->alpha) > 0.2) {
+        // Continuation with a shorter step: the angle halfway between the
+        // neighbour's and this one first, then this one from there (twice
+        // at most, so down to a quarter of the step).
+        const int before = res.iterations;
+        const ViscousState from = *warm;
+        ++m.halving;
+        const auto mid = solve(0.5 * (alphaDeg + from.alpha), o, &from);
+        Result<ViscousResult> out = mid;
+        if (mid.ok() && mid->converged) {
+            const ViscousState st = mid->state;
+            out = solve(alphaDeg, o, &st);
+            if (out.ok()) out.value().iterations += mid->iterations;
+        }
+        --m.halving;
+        if (out.ok() && out->converged) {
+            out.value().iterations += before;
+            return out;
+        }
+        if (out.ok()) res.iterations = before + out->iterations;
+        m.panels.setAlpha(alphaDeg * std::numbers::pi / 180.0);
+        std::fill(m.hw.begin(), m.hw.end(), 0.0);
+        deadAir();
+    }
+    if (!ok && useWarm && m.halving == 0) {
+        // A warm start that leads nowhere gets one more try from scratch
+        // (inside a halving the outermost call decides what comes next).
         clear();
         m.buildInfluence();
         m.coldStart();
         const int before = res.iterations;
-        ok = m.newton(o, res);
+        ok = m.newton(o, res, o.maxIterations);
         res.iterations += before;
     }
     bool finite = true;
@@ -943,7 +1006,7 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     if (!finite) return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
     m.fillResult(res, alphaDeg);
     res.converged = ok && std::isfinite(res.cl) && std::isfinite(res.cd) && res.cd > 0;
-    if (res.converged || m.continuing || std::abs(alphaDeg) <= 3 || o.maxIterations < 8) return res;
+    if (res.converged || m.continuing || m.halving > 0 || std::abs(alphaDeg) <= 3 || o.maxIterations < 8) return res;
     // Far from zero lift a start from scratch may not find the solution:
     // march to the angle from 2 degrees in steps of 2 with warm starts.
     m.continuing = true;
