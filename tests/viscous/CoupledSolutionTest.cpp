@@ -160,6 +160,19 @@ TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
         ASSERT_TRUE(p.ok() && m.ok());
         expectMirrored(*p, *m);
     }
+    // A warm sweep upwards reaches -alpha and +alpha from opposite sides
+    // (from -alpha - 1 and from alpha - 1): the answer must not depend on it.
+    std::vector<ViscousResult> sweep;
+    ViscousState warm;
+    for (int alpha = -6; alpha <= 6; ++alpha) {
+        const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
+        ASSERT_TRUE(r.ok());
+        ASSERT_TRUE(r->converged) << alpha;
+        warm = r->state;
+        sweep.push_back(*r);
+    }
+    for (int k = 1; k <= 6; ++k)
+        expectMirrored(sweep[size_t(6 + k)], sweep[size_t(6 - k)]);
 }
 
 // Along a sweep through stall with few iterations allowed, a point reported

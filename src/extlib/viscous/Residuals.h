@@ -110,9 +110,12 @@ T TransitionBalance(const StationState<T>& a, const StationState<T>& b, const T&
 }
 
 // Free transition point of the interval from plain values: where the
-// amplification reaches ncrit, or b.xi when it does not within the interval.
-inline double FindTransition(const StationState<double>& a, const StationState<double>& b, const LayerParams& p) {
-    double lo = a.xi, hi = b.xi;
+// amplification reaches ncrit, or the end of the searched range when it does
+// not within it. The range is the interval itself unless fLo < 0 or fHi > 1
+// extend it (in fractions of the interval) to a crossing just outside.
+inline double FindTransition(const StationState<double>& a, const StationState<double>& b, const LayerParams& p,
+                             double fLo = 0, double fHi = 1) {
+    double lo = a.xi + fLo * (b.xi - a.xi), hi = a.xi + fHi * (b.xi - a.xi);
     double flo = TransitionBalance(a, b, lo, p), fhi = TransitionBalance(a, b, hi, p);
     if (flo <= 0) return lo;
     if (fhi > 0) return hi;
@@ -146,8 +149,11 @@ std::array<T, 3> TransitionResidual(const StationState<T>& a, const StationState
     tt.sa = TransitionShear(ct);
     std::array<T, 3> r;
     const double span = value(b.xi) - value(a.xi);
-    const bool lamPart = value(xt) - value(a.xi) > 1e-9 * span;
-    const bool turbPart = value(b.xi) - value(xt) > 1e-9 * span;
+    // A crossing just ahead of the interval (the coupled solution lets it
+    // lie there) gives a laminar part of negative length: the equations
+    // continue smoothly through the interval's start.
+    const bool lamPart = std::abs(value(xt) - value(a.xi)) > 1e-9 * span;
+    const bool turbPart = std::abs(value(b.xi) - value(xt)) > 1e-9 * span;
     std::array<T, 3> lam{T(0.0), T(0.0), T(0.0)}, turb{T(0.0), T(0.0), T(0.0)};
     if (lamPart) lam = IntervalResidual(a, tl, Layer::Laminar, p);
     if (turbPart)

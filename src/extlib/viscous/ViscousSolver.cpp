@@ -20,6 +20,11 @@ constexpr double kHkMaxLaminar = 3.8;    // beyond these the starting march hold
 constexpr double kHkMaxTurbulent = 2.5;  // and lets the edge speed follow (inverse mode)
 constexpr double kDeadAirLength = 2.5;   // length of the dead-air region behind a blunt edge, in gaps
 constexpr double kStagnationFloor = 0.2; // least distance of a first station from the stagnation point, in panels
+// How far ahead of its interval (in intervals) the transition point may lie
+// while the transition station stays: the split residual then follows the
+// crossing smoothly past the last laminar node instead of clamping it there,
+// a kink the Newton iteration could cycle around.
+constexpr double kTransitionReach = 0.5;
 
 // The equations of one station: values, derivatives with respect to up to
 // twelve local variables, and which node each block of four belongs to.
@@ -66,6 +71,7 @@ struct ViscousSolver::Impl {
     void buildInfluence();
     void updateXi();
     void updateTransition(int maxMove);
+    bool releaseHeldTransition();
     Layer layerOf(int v) const;
     StationState<D12> varState(int v, int base, int xiIndex) const;
     RowGroup rows(int v) const;
@@ -208,7 +214,7 @@ static StationState<double> Plain(const StationState<D12>& s) {
 // ncrit) or forced by the trip, whichever comes first.
 double ViscousSolver::Impl::transitionPoint(int a, int b, const StationState<double>& sa_,
                                             const StationState<double>& sb) const {
-    double xt = FindTransition(sa_, sb, prm);
+    double xt = FindTransition(sa_, sb, prm, -kTransitionReach, 1);
     const int sd = side(b);
     if (sd < 2 && xiTrip[sd] < xt && xiTrip[sd] > xi[a]) xt = std::min(xiTrip[sd], xi[b]);
     return xt;
@@ -256,7 +262,8 @@ RowGroup ViscousSolver::Impl::rows(int v) const {
             D12 xt(xt0);
             const int sd = side(v);
             const bool forced = sd < 2 && std::abs(xt0 - xiTrip[sd]) < 1e-14;
-            if (!forced && xt0 > pa.xi && xt0 < pb.xi) {
+            const double span = pb.xi - pa.xi;
+            if (!forced && xt0 > pa.xi - kTransitionReach * span && xt0 < pb.xi) {
                 // Implicit derivative of the root: one Newton step from it in dual numbers.
                 const double h = 1e-7 * (pb.xi - pa.xi);
                 const double fp =
@@ -392,6 +399,35 @@ void ViscousSolver::Impl::updateTransition(int maxMove) {
             }
         }
     }
+}
+
+// A converged solution whose transition station was held (it went back and
+// forth between two neighbours) but whose crossing of ncrit lies outside the
+// reach of its interval is one the path to it chose, not the solution: the
+// hold is released so that the station can move and the iteration goes on.
+// True when a hold was released.
+bool ViscousSolver::Impl::releaseHeldTransition() {
+    bool released = false;
+    for (int sd = 0; sd < 2; ++sd) {
+        if (reversals[sd] < 2) continue;
+        const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
+        for (int v = start + step; v != end; v += step) {
+            const int a = v - step;
+            if (!turb[v] || turb[a]) continue;
+            if (xiTrip[sd] <= xi[v]) break;
+            const StationState<double> pa{theta[a], dstar[a], sa[a], ub[a], xi[a], 0},
+                pb{theta[v], dstar[v], sa[v], ub[v], xi[v], 0};
+            const double span = xi[v] - xi[a];
+            const double xt = FindTransition(pa, pb, prm, -1 - kTransitionReach, 2);
+            if (xt > xi[v] + 1e-9 * span || xt < xi[a] - (kTransitionReach + 1e-9) * span) {
+                reversals[sd] = 0;
+                lastMove[sd] = 0;
+                released = true;
+            }
+            break;
+        }
+    }
+    return released;
 }
 
 // Solves one station's equations with the edge speed given (direct), or,
@@ -678,6 +714,7 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
 bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, int softLimit) {
     Eigen::VectorXd du0(nt), dx;
     lastMove[0] = lastMove[1] = reversals[0] = reversals[1] = 0;
+    int releases = 0;
     for (int iter = 1; iter <= o.maxIterations; ++iter) {
         res.iterations = iter;
         moveStagnation();
@@ -720,7 +757,10 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
             if (m1 < merit0) break;
             w *= 0.4;
         }
-        if (rms < o.tolerance && w == 1.0) return true;
+        if (rms < o.tolerance && w == 1.0) {
+            if (releases >= 2 || !releaseHeldTransition()) return true;
+            ++releases;
+        }
         if (iter >= softLimit && !(w == 1.0 && rms < 1e-2)) return false;
     }
     return false;
@@ -842,7 +882,7 @@ void ViscousSolver::Impl::fillResult(ViscousResult& res, double alphaDeg) const 
             if (turb[v] && !turb[a]) {
                 const double xt = transitionPoint(a, v, {theta[a], dstar[a], sa[a], ub[a], xi[a], 0},
                                                   {theta[v], dstar[v], sa[v], ub[v], xi[v], 0});
-                const double f = std::clamp((xt - xi[a]) / (xi[v] - xi[a]), 0.0, 1.0);
+                const double f = (xt - xi[a]) / (xi[v] - xi[a]);
                 xtr = x[a] + f * (x[v] - x[a]);
                 break;
             }
