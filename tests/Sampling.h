@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 // Sanitizer builds look for memory faults, not at the accuracy of every case, and run
 // several times slower: there the slowest property sweeps take every k-th case of the
-// whole sweep (a stride over all of its cases, not the first few, so that every section,
-// Reynolds number and angle of the sweep is still met). Other builds run every case.
+// whole sweep. A stride over all of the cases, not the first few: with a stride prime to
+// the lengths of the inner loops, every value of every loop (each section, Reynolds
+// number, angle) still comes up. Other builds run every case.
 #pragma once
 
 namespace ribcraft::test {
 
 #ifdef RIBCRAFT_SANITIZED
-inline constexpr int SweepStride = 3;
+inline constexpr bool Sanitized = true;
 #else
-inline constexpr int SweepStride = 1;
+inline constexpr bool Sanitized = false;
 #endif
 
 // Whether the case with this running number (counted over the whole sweep) runs here.
-inline bool CaseRuns(int index) {
-    return index % SweepStride == 0;
+inline bool CaseRuns(int index, int stride) {
+    return !Sanitized || index % stride == 0;
 }
 
 } // namespace ribcraft::test

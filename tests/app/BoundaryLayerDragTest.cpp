@@ -56,7 +56,7 @@ TEST(BoundaryLayerDrag, EveryDragIsBoundedOrNotAvailableWithItsSeparation) {
     for (const char* section : {"0012", "2412", "4415", "23012"})
         for (double re : {1e5, 1e6, 6e6})
             for (double alpha : {-12.0, -4.0, 0.0, 4.0, 8.0, 12.0, 16.0, 20.0}) {
-                if (!test::CaseRuns(index++)) continue;
+                if (!test::CaseRuns(index++, 3)) continue;
                 const Case c{section, re, alpha, 120};
                 SCOPED_TRACE(describe(c));
                 CommandResult r;
@@ -81,8 +81,9 @@ TEST(BoundaryLayerDrag, EveryDragIsBoundedOrNotAvailableWithItsSeparation) {
                 }
             }
     // Both kinds occur: attached layers at moderate angles, separated ones at 20 degrees.
-    EXPECT_GT(available, 30 / test::SweepStride);
-    EXPECT_GT(notAvailable, 10 / test::SweepStride);
+    const int share = test::Sanitized ? 3 : 1;
+    EXPECT_GT(available, 30 / share);
+    EXPECT_GT(notAvailable, 10 / share);
 }
 
 // Reference drags made by another integral-boundary-layer program (see the
@@ -118,7 +119,7 @@ TEST(BoundaryLayerDrag, AttachedLayersConvergeWithThePointCountAndMatchReference
         // Sanitizer builds take every third point count from the finest on (340 and 200).
         int index = 0;
         for (int points : {340, 300, 260, 200, 160, 120}) {
-            if (!test::CaseRuns(index++)) continue;
+            if (!test::CaseRuns(index++, 3)) continue;
             Case c = ref.c;
             c.points = points;
             SCOPED_TRACE(describe(c));
