@@ -28,9 +28,14 @@ std::string pulledNote(std::string_view what, double asked, double low, double h
            numberText(high) + "): " + numberText(std::clamp(asked, low, high)) + " is used";
 }
 
+// Each surface gets half the points, rounded half to even.
+void storePointCount(PointsInputs& points, double count) {
+    points.SurfacePoints = RoundHalfEven(count / 2.0);
+    points.PointCount = 2 * points.SurfacePoints;
+}
+
 void storePointCount(SharedState& s, double count) {
-    s.SurfacePoints = RoundHalfEven(count / 2.0);
-    s.PointCount = 2 * s.SurfacePoints;
+    storePointCount(static_cast<PointsInputs&>(s), count);
 }
 
 void storeVInf(SharedState& s, double v) {
@@ -127,7 +132,7 @@ const std::vector<Setting>& Settings() {
          OutOfRange::Pulled,
          nullptr,
          nullptr,
-         storePointCount},
+         static_cast<void (*)(SharedState&, double)>(storePointCount)},
         bounded("PointRadius", &S::PointRadius, 0, 1),
         choice("PolarSolution", &S::PolarSolution, 1, 2),
         {"RhoInf", {1e-6, 1e4, false, false}, OutOfRange::Refused, nullptr, nullptr, storeRhoInf},
@@ -163,6 +168,30 @@ CommandResult SetValue(SharedState& s, std::string_view name, std::string_view t
 }
 
 CommandResult SetValue(SharedState& s, std::string_view name, double value) {
+    double used = 0;
+    CommandResult r = TakeValue(name, value, used);
+    if (!r.ok()) return r;
+    const Setting& setting = *FindSetting(name);
+    if (isContourLimit(name) && spoilsContourWindow(s, name, used))
+        return CommandResult::failure("the contour window would be empty or reversed: " + std::string(name) + " " +
+                                      numberText(value) + " does not keep the least end below the greatest");
+    if (setting.store)
+        setting.store(s, used);
+    else if (setting.whole)
+        s.*setting.whole = int(used);
+    else
+        s.*setting.real = used;
+    return r;
+}
+
+CommandResult TakeValue(std::string_view name, std::string_view text, double& used) {
+    if (!FindSetting(name)) return CommandResult::failure("unknown setting: " + std::string(name));
+    const std::optional<double> value = TypedNumber(text);
+    if (!value) return CommandResult::failure(std::string(name) + " takes a number: " + std::string(text));
+    return TakeValue(name, *value, used);
+}
+
+CommandResult TakeValue(std::string_view name, double value, double& used) {
     const Setting* setting = FindSetting(name);
     if (!setting) return CommandResult::failure("unknown setting: " + std::string(name));
     const std::string n(name);
@@ -172,38 +201,29 @@ CommandResult SetValue(SharedState& s, std::string_view name, double value) {
     if (setting->refusedBelow && value < rule.lo)
         return CommandResult::failure(n + " must not be less than " + FreeForm(rule.lo));
     CommandResult r;
-    double used = value;
+    double taken = value;
     if (setting->outside == OutOfRange::Refused) {
         if (value < rule.lo || value > rule.hi)
             return CommandResult::failure(n + " must lie between " + FreeForm(rule.lo) + " and " + FreeForm(rule.hi));
         if (rule.whole && value != std::floor(value)) return CommandResult::failure(n + " takes a whole number");
     } else if (value < rule.lo || value > rule.hi) {
-        used = std::clamp(value, rule.lo, rule.hi);
+        taken = std::clamp(value, rule.lo, rule.hi);
         r.warning = pulledNote(name, value, rule.lo, rule.hi);
     }
-    if (isContourLimit(name) && spoilsContourWindow(s, name, used))
-        return CommandResult::failure("the contour window would be empty or reversed: " + n + " " + numberText(value) +
-                                      " does not keep the least end below the greatest");
-    if (setting->store)
-        setting->store(s, used);
-    else if (setting->whole)
-        s.*setting->whole = std::clamp(RoundHalfEven(used), int(rule.lo), int(rule.hi));
-    else
-        s.*setting->real = used;
+    // A whole-number field takes the value rounded half to even.
+    if (setting->whole) taken = std::clamp(RoundHalfEven(taken), int(rule.lo), int(rule.hi));
+    used = taken;
     return r;
 }
 
-CommandResult ChooseNacaSection(SharedState& s, std::string_view digits) {
+CommandResult ChooseNacaSection(SectionInputs& section, NacaDialogValues& naca, std::string_view digits) {
     const std::string d(digits);
     if ((d.size() != 4 && d.size() != 5) || d.find_first_not_of("0123456789") != std::string::npos)
         return CommandResult::failure("a NACA section has 4 or 5 digits: " + d);
-    SharedState trial = s;
-    trial.SectionName = d;
-    trial.RawAirfoilFlag = 0;
-    if (CommandResult c = CheckSection(trial, SectionNumberOf(d)); !c.ok()) return c;
-    s.SectionName = d;
-    s.AirfoilType = int(d.size());
-    AfterNacaAccepted(s);
+    if (CommandResult c = CheckNacaSection(d, SectionNumberOf(d)); !c.ok()) return c;
+    section.SectionName = d;
+    naca.AirfoilType = int(d.size());
+    AfterNacaAccepted(section);
     return {};
 }
 
@@ -219,42 +239,69 @@ CommandResult OpenSectionFile(SharedState& s, const std::string& path, const Red
     return CommandResult::failure(ErrorKind::BadFile, std::string(AirfoilReadError) + "\n" + drawn.message());
 }
 
-CommandResult SetAngle(SharedState& s, std::string_view text) {
-    const std::optional<double> angle = TypedNumber(text);
-    if (!angle) return CommandResult::failure("Angle of attack: please enter a number of degrees.");
-    if (std::abs(*angle) > AngleLimit)
+CommandResult SetAngle(AngleInputs& angle, std::string_view text) {
+    const std::optional<double> value = TypedNumber(text);
+    if (!value) return CommandResult::failure("Angle of attack: please enter a number of degrees.");
+    if (std::abs(*value) > AngleLimit)
         return CommandResult::failure("Angle of attack must lie between -90 and 90 degrees.");
-    s.AngleText = std::string(text); // a copy first: text may view the box itself
+    angle.AngleText = std::string(text); // a copy first: text may view the box itself
+    return {};
+}
+
+CommandResult SetAngle(SharedState& s, std::string_view text) {
+    if (CommandResult r = SetAngle(static_cast<AngleInputs&>(s), text); !r.ok()) return r;
     AngleBoxEntered(s);
     return {};
 }
 
-CommandResult SetFlap(SharedState& s, std::string_view lengthText, std::string_view deflectionText, double pi) {
+CommandResult SetFlap(FlapDialogValues& flap, PanelTexts& displays, std::string_view lengthText,
+                      std::string_view deflectionText) {
     double length = 0, deflection = 0;
     std::string lengthShown, deflectionShown, notes;
     if (!flapValue(lengthText, FlapLengthMin, FlapLengthMax, "flap length", length, lengthShown, notes) ||
         !flapValue(deflectionText, FlapDeflectionMin, FlapDeflectionMax, "flap deflection", deflection, deflectionShown,
                    notes))
         return CommandResult::failure("the flap takes a length (% chord) and a deflection (degrees)");
-    s.FlapLength = length;
-    s.FlapDeflection = deflection;
-    s.Texts.FlapLengthText = lengthShown + " %c";
-    s.Texts.FlapDeflectionText = deflectionShown + " Deg.";
-    AfterFlapDialog(s, pi);
+    flap.FlapLength = length;
+    flap.FlapDeflection = deflection;
+    displays.FlapLengthText = lengthShown + " %c";
+    displays.FlapDeflectionText = deflectionShown + " Deg.";
     CommandResult r;
     r.warning = notes;
     return r;
 }
 
-CommandResult SetMesh(SharedState& s, const MeshTexts& mesh) {
-    SharedState next = s;
+CommandResult SetFlap(SharedState& s, std::string_view lengthText, std::string_view deflectionText, double pi) {
+    CommandResult r = SetFlap(s, s.Texts, lengthText, deflectionText);
+    if (r.ok()) AfterFlapDialog(s, pi);
+    return r;
+}
+
+CommandResult SetPointCount(PointsInputs& points, std::string_view text) {
+    double count = 0;
+    CommandResult r = TakeValue("PointCount", text, count);
+    if (r.ok()) storePointCount(points, count);
+    return r;
+}
+
+CommandResult SetMesh(MeshInputs& mesh, const MeshTexts& texts) {
+    MeshInputs next = mesh;
     CommandSeries all;
-    all.add(SetValue(next, "MeshX", mesh.MeshX));
-    all.add(SetValue(next, "MeshY", mesh.MeshY));
-    all.add(SetValue(next, "OuterRadius", mesh.OuterRadius));
-    all.add(SetValue(next, "GridCluster", mesh.GridCluster));
-    if (!all.failed()) static_cast<MeshInputs&>(s) = next;
+    all.take("MeshX", texts.MeshX, next.MeshX);
+    all.take("MeshY", texts.MeshY, next.MeshY);
+    all.take("OuterRadius", texts.OuterRadius, next.OuterRadius);
+    all.take("GridCluster", texts.GridCluster, next.GridCluster);
+    if (!all.failed()) mesh = next;
     return all.result();
+}
+
+CommandResult SetSurfaceColors(ViewSettings& view, int upper, int lower) {
+    const auto inPalette = [](int c) { return c >= 0 && c <= 15; };
+    if (!inPalette(upper) || !inPalette(lower))
+        return CommandResult::failure("a surface colour is a palette number from 0 to 15");
+    view.UpperColor = upper;
+    view.LowerColor = lower;
+    return {};
 }
 
 Result<PictureSize> PictureSizeOf(std::string_view width, std::string_view height) {

@@ -55,12 +55,23 @@ const NumberRule& RuleOf(std::string_view name);
 [[nodiscard]] CommandResult SetValue(SharedState& s, std::string_view name, std::string_view text);
 [[nodiscard]] CommandResult SetValue(SharedState& s, std::string_view name, double value);
 
+// The value the setting `name` takes, by the same rule, without storing it:
+// `used` receives it (a count comes rounded) unless the result is a failure.
+// The operations on one group of the state (the dialogs') store it in their
+// group's field.
+[[nodiscard]] CommandResult TakeValue(std::string_view name, std::string_view text, double& used);
+[[nodiscard]] CommandResult TakeValue(std::string_view name, double value, double& used);
+
 // ---- the commands
 
-// A NACA 4- or 5-digit section by its digits: the section-name box names it
-// and the coordinate file read before is left. Refused (nothing changes)
-// when the digits are no section the program can build.
-[[nodiscard]] CommandResult ChooseNacaSection(SharedState& s, std::string_view digits);
+// A NACA 4- or 5-digit section by its digits: the section-name box names it,
+// the coordinate file read before is left and AirfoilType says which series
+// it is. Refused (nothing changes) when the digits are no section the
+// program can build.
+[[nodiscard]] CommandResult ChooseNacaSection(SectionInputs& section, NacaDialogValues& naca, std::string_view digits);
+[[nodiscard]] inline CommandResult ChooseNacaSection(SharedState& s, std::string_view digits) {
+    return ChooseNacaSection(s, s, digits);
+}
 
 // Reads a coordinate file and solves it (redraw: the front-end's redraw,
 // which brings the results up to date and reports its own outcome). A file
@@ -76,6 +87,9 @@ using Redraw = std::function<CommandResult()>;
 // follows the box.
 inline constexpr double AngleLimit = 90;
 [[nodiscard]] CommandResult SetAngle(SharedState& s, std::string_view text);
+// The angle box alone (the angle dialog's OK); the display follows when the
+// command ends (AfterAngleDialog, app/dialogs/DialogProtocol.h).
+[[nodiscard]] CommandResult SetAngle(AngleInputs& angle, std::string_view text);
 
 // The flap: length in % chord (0..50) and deflection in degrees (-30..30) as
 // typed; a value outside is pulled to the nearer end (noted), and the
@@ -84,13 +98,16 @@ inline constexpr int FlapLengthMin = 0, FlapLengthMax = 50;
 inline constexpr int FlapDeflectionMin = -30, FlapDeflectionMax = 30;
 [[nodiscard]] CommandResult SetFlap(SharedState& s, std::string_view lengthText, std::string_view deflectionText,
                                     double pi = FlapPiMenu);
+// The flap dialog's values and the main window's flap displays (the flap
+// dialog's OK); FlapAngleRad and HingeFraction follow when the command ends
+// (AfterFlapDialog, app/dialogs/DialogProtocol.h).
+[[nodiscard]] CommandResult SetFlap(FlapDialogValues& flap, PanelTexts& displays, std::string_view lengthText,
+                                    std::string_view deflectionText);
 
 // The number of points about the section (setting PointCount, 20..340; the
 // surfaces get half each, rounded half to even).
 inline constexpr int MinPointCount = 20, MaxPointCount = 340;
-[[nodiscard]] inline CommandResult SetPointCount(SharedState& s, std::string_view text) {
-    return SetValue(s, "PointCount", text);
-}
+[[nodiscard]] CommandResult SetPointCount(PointsInputs& points, std::string_view text);
 
 // The Reynolds number (setting re, 1000..1e9).
 inline constexpr double MinRe = 1000, MaxRe = 1e9;
@@ -112,7 +129,11 @@ struct MeshTexts {
 inline constexpr int MinPointsAround = 5, MaxPointsAround = cap::MeshI;
 inline constexpr int MinPointsRadial = 2, MaxPointsRadial = cap::MeshJ;
 inline constexpr double MinRadius = 2;
-[[nodiscard]] CommandResult SetMesh(SharedState& s, const MeshTexts& mesh);
+[[nodiscard]] CommandResult SetMesh(MeshInputs& mesh, const MeshTexts& texts);
+
+// The colours of the two surfaces' curves, palette numbers 0..15 (the options
+// dialog's OK): refused, nothing changed, when one is outside the palette.
+[[nodiscard]] CommandResult SetSurfaceColors(ViewSettings& view, int upper, int lower);
 
 // The size of a picture in pixels (16..8000 each way; 1200 x 800 unless given).
 struct PictureSize {
@@ -131,6 +152,15 @@ void ResetPolars(SharedState& s);
 class CommandSeries {
 public:
     void add(const CommandResult& r);
+    // The setting `name` as TakeValue takes it, stored in `field` (a field of
+    // a group copy); nothing happens once the series has failed.
+    template <typename Field, typename Value> void take(std::string_view name, const Value& value, Field& field) {
+        if (failed()) return;
+        double used = 0;
+        const CommandResult r = TakeValue(name, value, used);
+        if (r.ok()) field = static_cast<Field>(used);
+        add(r);
+    }
     bool failed() const { return !m_result.ok(); }
     [[nodiscard]] CommandResult result() const { return m_result; }
 

@@ -71,8 +71,12 @@ CommandResult CheckSection(const SharedState& s, int32_t sectionNumber) {
             return CommandResult::failure("The coordinate file's points cannot make a section.");
         return {};
     }
+    return CheckNacaSection(s.SectionName, sectionNumber);
+}
+
+CommandResult CheckNacaSection(const std::string& sectionName, int32_t sectionNumber) {
     if (!airfoil::CanBuildNacaSection(sectionNumber))
-        return CommandResult::failure("\"" + s.SectionName +
+        return CommandResult::failure("\"" + sectionName +
                                       "\" is not a NACA 4 or 5 digit section: the previous section is kept.");
     return {};
 }

@@ -3,6 +3,8 @@
 // The program's side of the section and panel solution: what is handed to
 // the Airfoil kernel, what comes back and where it is kept.
 
+#include <string>
+
 #include "app/CommandResult.h"
 #include "app/SharedState.h"
 #include "base/Status.h"
@@ -12,6 +14,8 @@ namespace ribcraft {
 // Whether the section the state names can be built: a valid NACA number when
 // RawAirfoilFlag is 0, usable file lists when it is 1.
 CommandResult CheckSection(const SharedState& s, int32_t sectionNumber);
+// Whether a NACA section of that name and number can be built.
+CommandResult CheckNacaSection(const std::string& sectionName, int32_t sectionNumber);
 
 // The plain solution of the redraw: SectionNumber and Alpha from the two
 // boxes, the Airfoil call, ClPanel/CmLePanel, the extrema (CpHigh, CpLow,

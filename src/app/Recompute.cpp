@@ -54,7 +54,6 @@ void RestoreSolvedInputs(SharedState& s) {
     static_cast<PointsInputs&>(s) = in.Values;
     static_cast<FlapInputs&>(s) = in.Values;
     static_cast<AngleInputs&>(s) = in.Values;
-    s.PointCount = 2 * s.SurfacePoints;
     s.AirfoilType = in.AirfoilType;
     s.FlapDeflection = in.FlapDeflection;
     s.FlapLength = in.FlapLength;

@@ -19,7 +19,7 @@ namespace ribcraft {
 // The input groups, as bits of a dependency mask.
 enum InputGroup : unsigned {
     SectionGroup = 1u << 0,     // section name box, file lists and file name, RawAirfoilFlag
-    PointsGroup = 1u << 1,      // SurfacePoints
+    PointsGroup = 1u << 1,      // SurfacePoints (PointCount follows it)
     FlapGroup = 1u << 2,        // FlapAngleRad, HingeFraction
     AngleGroup = 1u << 3,       // the angle box
     ReynoldsGroup = 1u << 4,    // re
@@ -72,8 +72,11 @@ struct SectionInputs {
     friend bool operator==(const SectionInputs&, const SectionInputs&) = default;
 };
 
+// PointCount, the number of points about the section, is always
+// 2 SurfacePoints: the two are set together (SetPointCount, app/Commands.h).
 struct PointsInputs {
     int SurfacePoints = 60;
+    int PointCount = 120;
     friend bool operator==(const PointsInputs&, const PointsInputs&) = default;
 };
 

@@ -73,10 +73,10 @@ struct ViewSettings {
 
 // What the solvers made from the inputs, and the values derived from them.
 struct Results {
-    // ---- panel solution (outline order: trailing edge, lower surface, leading edge, upper surface)
+    // ---- panel solution (outline order: trailing edge, lower surface, leading edge, upper surface;
+    // PointCount points, with the point count of the inputs)
     float Alpha = 0;
     int32_t SectionNumber = 12;
-    int PointCount = 120; // 2 SurfacePoints
     int32_t PanelMode = 0;
     Array1<float, cap::Outline> SectionX{}, SectionY{}, DistX{}, SurfaceCp{}, SurfaceV{};
     Array1<float, cap::Outline> DisplacedY{}, ScratchCp{}, ScratchV{}, EdgeY{};
@@ -118,23 +118,35 @@ struct Results {
     friend bool operator==(const Results&, const Results&) = default;
 };
 
+// The section dialogs' own values: the digits of the NACA 4- and 5-digit
+// dialogs and the kind of the section chosen last (4 or 5). The section
+// itself is the section name box (SectionInputs).
+struct NacaDialogValues {
+    int AirfoilType = 4;
+    int Naca4Camber = 0, Naca4Position = 0, Naca4Thickness = 12;
+    int Naca5Lift = 2, Naca5Position = 10, Naca5Thickness = 8;
+    friend bool operator==(const NacaDialogValues&, const NacaDialogValues&) = default;
+};
+
+// The flap dialog's own values: length in % chord and deflection in degrees.
+// FlapAngleRad and HingeFraction (FlapInputs) follow them when the flap
+// command ends.
+struct FlapDialogValues {
+    double FlapDeflection = 0;
+    double FlapLength = 0;
+    friend bool operator==(const FlapDialogValues&, const FlapDialogValues&) = default;
+};
+
 // The state: the inputs by group (app/Revisions.h), the view settings, the
-// results, and what the commands themselves keep.
-struct SharedState : InputGroups, ViewSettings, Results {
+// results, the dialogs' own values and what the commands themselves keep.
+// A dialog is given only the groups it shows (app/dialogs).
+struct SharedState : InputGroups, ViewSettings, Results, NacaDialogValues, FlapDialogValues {
     // Back to the state after the main window has loaded: the member
     // initialisers are that state, and the one place a default lives.
     void resetToStartup() { *this = SharedState{}; }
 
     // ---- free stream
     double VInf = 60, Pinf = 101000, RhoInf = 1.2, Qinf = 0.5 * RhoInf * VInf * VInf;
-
-    // ---- the dialogs' own values: the section dialogs' digits and the flap
-    // dialog's length and deflection (FlapAngleRad and HingeFraction follow them)
-    int AirfoilType = 4;
-    int Naca4Camber = 0, Naca4Position = 0, Naca4Thickness = 12;
-    int Naca5Lift = 2, Naca5Position = 10, Naca5Thickness = 8;
-    double FlapDeflection = 0;
-    double FlapLength = 0;
 
     // ---- command protocol
     int DialogCancelled = 0;

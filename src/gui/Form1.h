@@ -171,7 +171,9 @@ private:
     // Makes the shared file dialog propose fileName in the folder it last used.
     void proposeFile(const QString& fileName);
     void showHelpCall(int command, int data);
-    template <typename Dialog> bool runDialog();
+    // Shows the dialog, made from the groups of the state it shows, and tells
+    // whether the command may go on (the dialog was not cancelled).
+    template <typename Dialog, typename... Groups> bool runDialog(Groups&&... groups);
     template <typename Dialog> void nacaCommand();
     // The shared file dialog: returns the chosen path, empty on Cancel.
     QString fileDialog(bool save, const QString& title, int filterIndex);

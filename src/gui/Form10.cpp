@@ -15,11 +15,11 @@
 
 namespace ribcraft {
 
-Form10::Form10(SharedState& state, QWidget* parent) : QDialog(parent) {
+Form10::Form10(const PanelTexts& texts, QWidget* parent) : QDialog(parent) {
     setObjectName("Form10");
     setWindowTitle("Coefficients");
     setModal(true);
-    const CoefficientsDialogModel model(state.Texts);
+    const CoefficientsDialogModel model(texts);
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("SSTab1");

@@ -20,7 +20,8 @@ namespace ribcraft {
 class Form10 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form10(SharedState& state, QWidget* parent = nullptr);
+    // The dialog reads the result panel's texts and nothing else of the state.
+    explicit Form10(const PanelTexts& texts, QWidget* parent = nullptr);
 
     // Label6(index) text, index 0..5.
     QString valueText(int index) const;

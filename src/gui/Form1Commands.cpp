@@ -37,19 +37,21 @@
 
 namespace ribcraft {
 
-template <typename Dialog> bool Form1::runDialog() {
-    return RunDialog(m_state, [this] {
-        Dialog dialog(m_state, this);
+template <typename Dialog, typename... Groups> bool Form1::runDialog(Groups&&... groups) {
+    return RunDialog(m_state, [&] {
+        Dialog dialog(groups..., this);
         dialog.exec();
+        return dialog.cancelled();
     });
 }
 
 template <typename Dialog> void Form1::nacaCommand() {
     CommandResult chosen;
     const bool accepted = RunDialog(m_state, [this, &chosen] {
-        Dialog dialog(m_state, this);
+        Dialog dialog(static_cast<NacaDialogValues&>(m_state), static_cast<SectionInputs&>(m_state), this);
         dialog.exec();
         chosen = dialog.outcome();
+        return dialog.cancelled();
     });
     if (!accepted) return showSectionChecks(); // the menu item checked itself when chosen
     if (!chosen.ok()) {
@@ -71,7 +73,7 @@ void Form1::Naca5Command() {
 }
 
 void Form1::AngleCommand(bool fromToolBar) {
-    const bool accepted = runDialog<Form6>();
+    const bool accepted = runDialog<Form6>(static_cast<AngleInputs&>(m_state));
     AfterAngleDialog(m_state, accepted);
     m_panDisplay->showTexts(m_state);
     if (!accepted) return;
@@ -84,7 +86,7 @@ void Form1::AngleCommand(bool fromToolBar) {
 }
 
 void Form1::FlapCommand(bool fromToolBar) {
-    const bool accepted = runDialog<Form7>();
+    const bool accepted = runDialog<Form7>(static_cast<FlapDialogValues&>(m_state), m_state.Texts);
     AfterFlapDialog(m_state, fromToolBar ? FlapPiToolBar : FlapPiMenu);
     if (!accepted) return;
     WaitCursor wait;
@@ -92,20 +94,20 @@ void Form1::FlapCommand(bool fromToolBar) {
 }
 
 void Form1::OptionsCommand() {
-    if (!runDialog<Form8>()) return;
+    if (!runDialog<Form8>(static_cast<PointsInputs&>(m_state), static_cast<ViewSettings&>(m_state))) return;
     WaitCursor wait;
     recolourLegend(); // the dialog may have changed the surface colours
     Command1_Click();
 }
 
 void Form1::MeshControlsCommand() {
-    if (!runDialog<GridControl>()) return;
+    if (!runDialog<GridControl>(static_cast<MeshInputs&>(m_state))) return;
     WaitCursor wait;
     Command1_Click();
 }
 
 void Form1::AeroSettingsCommand() {
-    if (!runDialog<frmBoundaryLayer>()) return;
+    if (!runDialog<frmBoundaryLayer>(BoundaryLayerDialogGroupsOf(m_state))) return;
     WaitCursor wait;
     Command1_Click();
 }
@@ -308,7 +310,7 @@ void Form1::connectMenus() {
     connect(m_menus.mnuBlack, &QAction::triggered, this, [this] { BackgroundCommand(false); });
     connect(m_menus.mnuWhite, &QAction::triggered, this, [this] { BackgroundCommand(true); });
     connect(m_menus.mnuAbout, &QAction::triggered, this, [this] {
-        Form2 about(m_state, this);
+        Form2 about(this);
         about.exec();
     });
     connect(m_menus.mnuContents, &QAction::triggered, this, [this] { showHelpCall(HelpContents, 10); });
@@ -332,7 +334,7 @@ void Form1::connectMenus() {
         Command1_Click();
     });
     connect(m_panDisplay, &ResultPanel::resultsDoubleClicked, this, [this] {
-        Form10 coefficients(m_state, this);
+        Form10 coefficients(m_state.Texts, this);
         coefficients.exec();
     });
 }

@@ -15,7 +15,7 @@ QStringList Form2::aboutLines() {
     return {" Ribcraft Version 1.0", "Airfoil design and analysis", "Wing-rib templates"};
 }
 
-Form2::Form2(SharedState&, QWidget* parent) : QDialog(parent) {
+Form2::Form2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("About");
     setModal(true);

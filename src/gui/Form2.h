@@ -9,14 +9,12 @@
 
 #include <QDialog>
 
-#include "app/SharedState.h"
-
 namespace ribcraft {
 
 class Form2 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form2(SharedState& state, QWidget* parent = nullptr);
+    explicit Form2(QWidget* parent = nullptr);
 
     // The lines shown, product line first.
     static QStringList aboutLines();

@@ -44,7 +44,7 @@ struct Form3::PrepareJob {
     QThread* thread = nullptr;
 };
 
-Form3::Form3(SharedState& state, QWidget* parent, QPrinter* printer, const TemplatesModel* last)
+Form3::Form3(const SharedState& state, QWidget* parent, QPrinter* printer, const TemplatesModel* last)
     : QDialog(parent), m_state(state), m_model(std::make_unique<TemplatesModel>(state)), m_printer(printer) {
     if (last) m_model->restore(*last);
     if (!m_printer) {

@@ -5,8 +5,8 @@
 
 namespace ribcraft {
 
-Form4::Form4(SharedState& state, QWidget* parent)
-    : NacaForm(parent, "Form4", "NACA 4 Digit Section"), m_model(std::make_unique<Naca4DialogModel>(state)) {
+Form4::Form4(NacaDialogValues& values, SectionInputs& section, QWidget* parent)
+    : NacaForm(parent, "Form4", "NACA 4 Digit Section"), m_model(std::make_unique<Naca4DialogModel>(values, section)) {
     Naca4DialogModel& m = *m_model;
     build({{{{"Max. Value of Mean Line in % Chord", [&m](const std::string& t) { m.camberTextChanged(t); },
               [&m] { m.camberUp(); }, [&m] { m.camberDown(); }, [&m] { return m.camberText(); }},

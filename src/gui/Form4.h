@@ -8,9 +8,10 @@
 //   Text2 / SpinButton2    P, "Location of Maximum Camber in 1/10 Chord" (Label3)
 //   Text3 / SpinButton3    T, "Section Thickness in % Chord" (Label4)
 //   Command1 "OK"          the section name box takes the digits, AirfoilType 4
-//   Command2 "Cancel"      M, P, T as at opening; DialogCancelled 1
+//   Command2 "Cancel"      M, P, T as at opening; the command stops (DialogCancelled 1)
 //   Command3 "Help ?"      help context 20
-// The rules live in Naca4DialogModel; this form only binds widgets to it.
+// The rules live in Naca4DialogModel; this form only binds widgets to it. The
+// dialog sees only the section dialogs' values and the section inputs.
 
 #include <memory>
 
@@ -24,8 +25,11 @@ namespace ribcraft {
 class Form4 : public NacaForm {
     Q_OBJECT
 public:
-    explicit Form4(SharedState& state, QWidget* parent = nullptr);
+    Form4(NacaDialogValues& values, SectionInputs& section, QWidget* parent = nullptr);
     ~Form4() override;
+
+    // Whether the dialog was closed by Cancel (or the window's close box, or Escape).
+    bool cancelled() const { return m_model->cancelled(); }
 
     const Naca4DialogModel& model() const { return *m_model; }
 

@@ -5,8 +5,8 @@
 
 namespace ribcraft {
 
-Form5::Form5(SharedState& state, QWidget* parent)
-    : NacaForm(parent, "Form5", "NACA 5 Digit Section"), m_model(std::make_unique<Naca5DialogModel>(state)) {
+Form5::Form5(NacaDialogValues& values, SectionInputs& section, QWidget* parent)
+    : NacaForm(parent, "Form5", "NACA 5 Digit Section"), m_model(std::make_unique<Naca5DialogModel>(values, section)) {
     Naca5DialogModel& m = *m_model;
     build({{{{"20/3 of Design Lift Coefficient", [&m](const std::string& t) { m.liftTextChanged(t); },
               [&m] { m.liftUp(); }, [&m] { m.liftDown(); }, [&m] { return m.liftText(); }},

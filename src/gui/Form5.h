@@ -8,9 +8,10 @@
 //   Text2 / SpinButton2    PQ, "Location of Maximum Camber % Chord *2" (Label3)
 //   Text3 / SpinButton3    TT, "Section Thickness in % Chord" (Label4)
 //   Command1 "OK"          the section name box takes the digits, AirfoilType 5
-//   Command2 "Cancel"      L, PQ, TT as at opening; DialogCancelled 1
+//   Command2 "Cancel"      L, PQ, TT as at opening; the command stops (DialogCancelled 1)
 //   Command3 "Help ?"      help context 30
-// The rules live in Naca5DialogModel.
+// The rules live in Naca5DialogModel; the dialog sees only the section
+// dialogs' values and the section inputs.
 
 #include <memory>
 
@@ -24,8 +25,11 @@ namespace ribcraft {
 class Form5 : public NacaForm {
     Q_OBJECT
 public:
-    explicit Form5(SharedState& state, QWidget* parent = nullptr);
+    Form5(NacaDialogValues& values, SectionInputs& section, QWidget* parent = nullptr);
     ~Form5() override;
+
+    // Whether the dialog was closed by Cancel (or the window's close box, or Escape).
+    bool cancelled() const { return m_model->cancelled(); }
 
     const Naca5DialogModel& model() const { return *m_model; }
 

@@ -16,8 +16,8 @@
 
 namespace ribcraft {
 
-Form6::Form6(SharedState& state, QWidget* parent)
-    : QDialog(parent), m_model(std::make_unique<AngleDialogModel>(state)) {
+Form6::Form6(AngleInputs& angle, QWidget* parent)
+    : QDialog(parent), m_model(std::make_unique<AngleDialogModel>(angle)) {
     setObjectName("Form6");
     setWindowTitle("Angle of Attack");
     setModal(true);

@@ -43,7 +43,8 @@ QGroupBox* sliderFrame(QWidget* parent, const QString& title, QLineEdit*& box, c
 
 } // namespace
 
-Form7::Form7(SharedState& state, QWidget* parent) : QDialog(parent), m_model(std::make_unique<FlapDialogModel>(state)) {
+Form7::Form7(FlapDialogValues& flap, PanelTexts& displays, QWidget* parent)
+    : QDialog(parent), m_model(std::make_unique<FlapDialogModel>(flap, displays)) {
     setObjectName("Form7");
     setWindowTitle("Adjust Flap");
     setModal(true);

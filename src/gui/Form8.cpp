@@ -45,8 +45,8 @@ QLabel* colourPanel(QWidget* parent, const QString& name, const QString& caption
 
 } // namespace
 
-Form8::Form8(SharedState& state, QWidget* parent)
-    : QDialog(parent), m_model(std::make_unique<OptionsDialogModel>(state)) {
+Form8::Form8(PointsInputs& pointCount, ViewSettings& view, QWidget* parent)
+    : QDialog(parent), m_model(std::make_unique<OptionsDialogModel>(pointCount, view)) {
     setObjectName("Form8");
     setWindowTitle("Options");
     setModal(true);

@@ -8,8 +8,10 @@
 //                             surface's colour; a click opens the colour chooser, and the
 //                             nearest palette colour is shown and taken on OK
 //   Command1 "OK"             SurfacePoints and PointCount from the typed count, then the colours
-//   Command2 "Cancel"         DialogCancelled 1; the count and the colours are unchanged
-// The rules live in OptionsDialogModel.
+//   Command2 "Cancel"         the count and the colours are unchanged; the command stops
+//                             (DialogCancelled 1)
+// The rules live in OptionsDialogModel; the dialog sees only the point count
+// and the view settings that hold the colours.
 
 #include <QColor>
 #include <QDialog>
@@ -26,8 +28,11 @@ namespace ribcraft {
 class Form8 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form8(SharedState& state, QWidget* parent = nullptr);
+    Form8(PointsInputs& pointCount, ViewSettings& view, QWidget* parent = nullptr);
     ~Form8() override;
+
+    // Whether the dialog was closed by Cancel (or the window's close box, or Escape).
+    bool cancelled() const { return m_model->cancelled(); }
 
     QColor upperPanelColor() const;
     QColor lowerPanelColor() const;

@@ -40,8 +40,8 @@ std::string textOf(const QComboBox* box) {
 
 } // namespace
 
-frmBoundaryLayer::frmBoundaryLayer(SharedState& state, QWidget* parent)
-    : QDialog(parent), m_model(std::make_unique<BoundaryLayerOptionsModel>(state)) {
+frmBoundaryLayer::frmBoundaryLayer(const BoundaryLayerDialogGroups& groups, QWidget* parent)
+    : QDialog(parent), m_model(std::make_unique<BoundaryLayerOptionsModel>(groups)) {
     setObjectName("frmBoundaryLayer");
     setWindowTitle("Boundary Layer Options");
     setModal(true);

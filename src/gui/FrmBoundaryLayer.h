@@ -23,8 +23,9 @@
 //     Frame5 "Coupled Solution: Transition"  Text3 Ncrit, Text4 and Text5 the trips (x/c) of the upper and
 //                                 lower surface
 //   Command1 "OK"                 stores every setting and asks for a new boundary-layer solution
-//   Command2 "Cancel"             DialogCancelled 1, nothing stored
-// The rules live in BoundaryLayerOptionsModel.
+//   Command2 "Cancel"             nothing stored; the command stops (DialogCancelled 1)
+// The rules live in BoundaryLayerOptionsModel; the dialog sees only the
+// groups of the state it shows (BoundaryLayerDialogGroups).
 
 #include <QDialog>
 #include <memory>
@@ -43,8 +44,11 @@ namespace ribcraft {
 class frmBoundaryLayer : public QDialog {
     Q_OBJECT
 public:
-    explicit frmBoundaryLayer(SharedState& state, QWidget* parent = nullptr);
+    explicit frmBoundaryLayer(const BoundaryLayerDialogGroups& groups, QWidget* parent = nullptr);
     ~frmBoundaryLayer() override;
+
+    // Whether the dialog was closed by Cancel (or the window's close box, or Escape).
+    bool cancelled() const { return m_model->cancelled(); }
 
     // Closing the window or pressing Escape is the Cancel button.
     void reject() override;

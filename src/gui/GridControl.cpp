@@ -26,8 +26,8 @@ QLabel* label(QWidget* parent, const char* name, const char* caption) {
 
 } // namespace
 
-GridControl::GridControl(SharedState& state, QWidget* parent)
-    : QDialog(parent), m_model(std::make_unique<GridControlModel>(state)) {
+GridControl::GridControl(MeshInputs& mesh, QWidget* parent)
+    : QDialog(parent), m_model(std::make_unique<GridControlModel>(mesh)) {
     setObjectName("GridControl");
     setWindowTitle("Grid Control");
     setModal(true);

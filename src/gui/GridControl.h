@@ -8,13 +8,13 @@
 //   Label3 "Outer Circle Radius"                   Combo3: 4 .. 20
 //   Frame1 "Grid Clustering Near Airfoil"          Label4 "Less Points", Slider1 (0 .. 100), Label5 "More Points"
 //   Command1 "OK"       MeshX, MeshY, OuterRadius from the boxes, GridCluster from the slider (SetMesh)
-//   Command2 "Cancel"   DialogCancelled 1
-// The rules live in GridControlModel.
+//   Command2 "Cancel"   nothing changes; the command stops (DialogCancelled 1)
+// The rules live in GridControlModel; the dialog sees only the mesh settings.
 
 #include <QDialog>
 #include <memory>
 
-#include "app/SharedState.h"
+#include "app/Revisions.h"
 #include "app/dialogs/GridControlModel.h"
 
 class QComboBox;
@@ -25,8 +25,11 @@ namespace ribcraft {
 class GridControl : public QDialog {
     Q_OBJECT
 public:
-    explicit GridControl(SharedState& state, QWidget* parent = nullptr);
+    explicit GridControl(MeshInputs& mesh, QWidget* parent = nullptr);
     ~GridControl() override;
+
+    // Whether the dialog was closed by Cancel (or the window's close box, or Escape).
+    bool cancelled() const { return m_model->cancelled(); }
 
     // Closing the window or pressing Escape is the Cancel button.
     void reject() override;

@@ -155,7 +155,7 @@ TEST(BoundaryLayerOptions, ListsAndLoadedTexts) {
 
     SharedState s;
     s.BlDisplayOpt = 5; // a friction view, which the dialog does not offer
-    BoundaryLayerOptionsModel m(s);
+    BoundaryLayerOptionsModel m(BoundaryLayerDialogGroupsOf(s));
     EXPECT_EQ(m.reText, "1000000");
     EXPECT_EQ(m.pointCountText, "120");
     EXPECT_EQ(m.blPointsText, "32");
@@ -172,7 +172,7 @@ TEST(BoundaryLayerOptions, ListsAndLoadedTexts) {
 
 TEST(BoundaryLayerOptions, OkStoresEverySetting) {
     SharedState s;
-    BoundaryLayerOptionsModel m(s);
+    BoundaryLayerOptionsModel m(BoundaryLayerDialogGroupsOf(s));
     m.reText = "2.5e5";
     m.transitionModel = 1;
     m.roughnessText = "0.3";
@@ -199,9 +199,8 @@ TEST(BoundaryLayerOptions, OkStoresEverySetting) {
     EXPECT_EQ(s.FlowSeperationModel, 1);
     EXPECT_EQ(s.BlDisplayOpt, 4);
     EXPECT_EQ(s.PolarSolution, 2);
-    EXPECT_EQ(s.DialogCancelled, 0);
 
-    BoundaryLayerOptionsModel again(s);
+    BoundaryLayerOptionsModel again(BoundaryLayerDialogGroupsOf(s));
     again.polarSolution = 1; // "Solution due to E. Truckenbrodt"
     EXPECT_TRUE(again.ok().ok());
     EXPECT_EQ(s.PolarSolution, 1);
@@ -209,7 +208,7 @@ TEST(BoundaryLayerOptions, OkStoresEverySetting) {
 
 TEST(BoundaryLayerOptions, TypedValuesThatWouldBreakASolutionArePulledIntoRangeOrRefused) {
     SharedState s;
-    BoundaryLayerOptionsModel m(s);
+    BoundaryLayerOptionsModel m(BoundaryLayerDialogGroupsOf(s));
     m.reText = "5";
     m.pointCountText = "1000";
     m.blPointsText = "1.2";
@@ -229,7 +228,7 @@ TEST(BoundaryLayerOptions, TypedValuesThatWouldBreakASolutionArePulledIntoRangeO
              {"abc", &BoundaryLayerOptionsModel::blPointsText},
              {"0", &BoundaryLayerOptionsModel::gridHeightText},
              {"", &BoundaryLayerOptionsModel::maxCdText}}) {
-        BoundaryLayerOptionsModel bad(s);
+        BoundaryLayerOptionsModel bad(BoundaryLayerDialogGroupsOf(s));
         bad.pointCountText = "100";
         bad.*box = text;
         EXPECT_FALSE(bad.ok().ok()) << text;
@@ -246,11 +245,11 @@ TEST(BoundaryLayerOptions, TypedValuesThatWouldBreakASolutionArePulledIntoRangeO
 
 TEST(BoundaryLayerOptions, CancelChangesNothingButTheProtocolFlag) {
     SharedState s;
-    BoundaryLayerOptionsModel m(s);
+    BoundaryLayerOptionsModel m(BoundaryLayerDialogGroupsOf(s));
     m.reText = "5000";
     m.polarSolution = 2;
     m.cancel();
-    EXPECT_EQ(s.DialogCancelled, 1);
+    EXPECT_TRUE(m.cancelled());
     EXPECT_EQ(s.re, 1000000);
     EXPECT_EQ(s.PolarSolution, 1);
 }

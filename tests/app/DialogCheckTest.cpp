@@ -37,7 +37,7 @@ TEST(DialogCheck, TypedNumberTakesOnlyAWholeFiniteNumber) {
 TEST(DialogCheck, OptionsDialogOverItsWholeRange) {
     for (int n = -50; n <= 400; ++n) {
         SharedState s;
-        OptionsDialogModel d(s);
+        OptionsDialogModel d(s, s);
         const std::string typed = std::to_string(n);
         d.setCountText(typed);
         const DialogCheck c = d.check();
@@ -58,7 +58,7 @@ TEST(DialogCheck, OptionsDialogOverItsWholeRange) {
         EXPECT_EQ(s.PointCount, n < 20 ? 20 : 340) << n;
     }
     SharedState s;
-    OptionsDialogModel d(s);
+    OptionsDialogModel d(s, s);
     for (const char* bad : {"", "abc", "-40"}) {
         d.setCountText(bad);
         EXPECT_TRUE(d.check().refused()) << bad;
@@ -89,7 +89,7 @@ TEST(DialogCheck, BoundaryLayerOptionsRefuseNonsenseAndPullTheRest) {
     const std::string maxBl = std::to_string(BoundaryLayerOptionsModel::MaxBlPoints);
     for (const Case& k : cases) {
         SharedState s;
-        BoundaryLayerOptionsModel d(s);
+        BoundaryLayerOptionsModel d(BoundaryLayerDialogGroupsOf(s));
         EXPECT_TRUE(d.check().clean()) << "the start-up values pass";
         d.*k.box = k.typed;
         const DialogCheck c = d.check();

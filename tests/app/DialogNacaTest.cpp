@@ -24,7 +24,7 @@ TEST(Naca4Dialog, DesignationPadsThinSectionsAndCaptionFollowsEveryChange) {
     EXPECT_EQ(Naca4Designation(2, 4, 5), "2405");
 
     SharedState s; // start-up: 0, 0, 12
-    Naca4DialogModel d(s);
+    Naca4DialogModel d(s, s);
     EXPECT_EQ(d.caption(), "NACA 0012");
     EXPECT_EQ(d.camberText(), "0");
     EXPECT_EQ(d.positionText(), "0");
@@ -36,7 +36,7 @@ TEST(Naca4Dialog, DesignationPadsThinSectionsAndCaptionFollowsEveryChange) {
 
 TEST(Naca4Dialog, ThicknessWrapsBetweenOneAndThirty) {
     SharedState s = naca4State(0, 0, 1);
-    Naca4DialogModel d(s);
+    Naca4DialogModel d(s, s);
     d.thicknessDown();
     EXPECT_EQ(s.Naca4Thickness, 30);
     d.thicknessUp();
@@ -46,7 +46,7 @@ TEST(Naca4Dialog, ThicknessWrapsBetweenOneAndThirty) {
 
 TEST(Naca4Dialog, CamberSpinWrapsAndRaisesAZeroPosition) {
     SharedState up = naca4State(0, 0, 12);
-    Naca4DialogModel du(up);
+    Naca4DialogModel du(up, up);
     du.camberUp();
     EXPECT_EQ(up.Naca4Camber, 1);
     EXPECT_EQ(up.Naca4Position, 1);
@@ -54,13 +54,13 @@ TEST(Naca4Dialog, CamberSpinWrapsAndRaisesAZeroPosition) {
     EXPECT_EQ(du.positionText(), "1");
 
     SharedState down = naca4State(0, 0, 12);
-    Naca4DialogModel dd(down);
+    Naca4DialogModel dd(down, down);
     dd.camberDown();
     EXPECT_EQ(down.Naca4Camber, 9);
     EXPECT_EQ(down.Naca4Position, 1);
 
     SharedState top = naca4State(9, 4, 12);
-    Naca4DialogModel dt(top);
+    Naca4DialogModel dt(top, top);
     dt.camberUp(); // back to no camber: the position is kept
     EXPECT_EQ(top.Naca4Camber, 0);
     EXPECT_EQ(top.Naca4Position, 4);
@@ -68,14 +68,14 @@ TEST(Naca4Dialog, CamberSpinWrapsAndRaisesAZeroPosition) {
 
 TEST(Naca4Dialog, PositionSpinLowestValueDependsOnCamber) {
     SharedState cambered = naca4State(2, 1, 12);
-    Naca4DialogModel dc(cambered);
+    Naca4DialogModel dc(cambered, cambered);
     dc.positionDown();
     EXPECT_EQ(cambered.Naca4Position, 9);
     dc.positionUp();
     EXPECT_EQ(cambered.Naca4Position, 1); // 9 up wraps to 1 with camber
 
     SharedState flat = naca4State(0, 0, 12);
-    Naca4DialogModel df(flat);
+    Naca4DialogModel df(flat, flat);
     df.positionDown();
     EXPECT_EQ(flat.Naca4Position, 9);
     df.positionUp();
@@ -87,7 +87,7 @@ TEST(Naca4Dialog, PositionSpinLowestValueDependsOnCamber) {
 
 TEST(Naca4Dialog, TypedTextsAreNormalisedFromTheirFirstCharacters) {
     SharedState s = naca4State(0, 0, 12);
-    Naca4DialogModel d(s);
+    Naca4DialogModel d(s, s);
     d.positionTextChanged("4");
     EXPECT_EQ(s.Naca4Position, 4);
 
@@ -119,7 +119,7 @@ TEST(Naca4Dialog, TypedTextsAreNormalisedFromTheirFirstCharacters) {
 
 TEST(Naca4Dialog, TypedCamberOnAFlatSectionSetsThePositionBox) {
     SharedState s = naca4State(0, 0, 12);
-    Naca4DialogModel d(s);
+    Naca4DialogModel d(s, s);
     d.camberTextChanged("3");
     EXPECT_EQ(s.Naca4Position, 1);
     EXPECT_EQ(d.positionText(), "1");
@@ -131,15 +131,14 @@ TEST(Naca4Dialog, OkWritesTheDigitsAndCancelRestoresTheOpeningValues) {
     s.AirfoilType = 5;
     s.SectionName = "my file section";
     {
-        Naca4DialogModel d(s);
+        Naca4DialogModel d(s, s);
         d.thicknessTextChanged("5");
         EXPECT_TRUE(d.ok().ok());
     }
     EXPECT_EQ(s.SectionName, "2405");
     EXPECT_EQ(s.AirfoilType, 4);
-    EXPECT_EQ(s.DialogCancelled, 0);
 
-    Naca4DialogModel d(s);
+    Naca4DialogModel d(s, s);
     d.camberUp();
     d.positionDown();
     d.thicknessUp();
@@ -148,7 +147,7 @@ TEST(Naca4Dialog, OkWritesTheDigitsAndCancelRestoresTheOpeningValues) {
     EXPECT_EQ(s.Naca4Camber, 2);
     EXPECT_EQ(s.Naca4Position, 4);
     EXPECT_EQ(s.Naca4Thickness, 5);
-    EXPECT_EQ(s.DialogCancelled, 1);
+    EXPECT_TRUE(d.cancelled());
     EXPECT_EQ(s.SectionName, "2405");
     EXPECT_EQ(s.AirfoilType, 4);
 }
@@ -165,16 +164,16 @@ TEST(Naca5Dialog, DesignationAndStartUpCaption) {
     EXPECT_EQ(Naca5Designation(2, 30, 12), "23012");
     EXPECT_EQ(Naca5Designation(2, 10, 8), "21008");
     SharedState s;
-    Naca5DialogModel d(s);
+    Naca5DialogModel d(s, s);
     EXPECT_EQ(d.caption(), "NACA 21008");
     EXPECT_EQ(d.positionText(), "10");
     SharedState thin = naca5State(2, 30, 6);
-    EXPECT_EQ(Naca5DialogModel(thin).caption(), "NACA 23006");
+    EXPECT_EQ(Naca5DialogModel(thin, thin).caption(), "NACA 23006");
 }
 
 TEST(Naca5Dialog, PositionWrapsInTensLiftStopsAtItsEnds) {
     SharedState s = naca5State(2, 10, 12);
-    Naca5DialogModel d(s);
+    Naca5DialogModel d(s, s);
     std::vector<int> upwards;
     for (int i = 0; i < 5; ++i) {
         d.positionUp();
@@ -189,17 +188,17 @@ TEST(Naca5Dialog, PositionWrapsInTensLiftStopsAtItsEnds) {
     EXPECT_EQ(downwards, (std::vector<int>{50, 40, 30, 20, 10}));
 
     SharedState hi = naca5State(9, 20, 12);
-    Naca5DialogModel dh(hi);
+    Naca5DialogModel dh(hi, hi);
     dh.liftUp();
     EXPECT_EQ(hi.Naca5Lift, 9);
     SharedState lo = naca5State(0, 20, 12);
-    Naca5DialogModel dl(lo);
+    Naca5DialogModel dl(lo, lo);
     dl.liftDown();
     EXPECT_EQ(lo.Naca5Lift, 0);
     EXPECT_EQ(dl.liftText(), "0");
 
     SharedState t = naca5State(2, 20, 1);
-    Naca5DialogModel dt(t);
+    Naca5DialogModel dt(t, t);
     dt.thicknessDown();
     EXPECT_EQ(t.Naca5Thickness, 30);
     dt.thicknessUp();
@@ -208,13 +207,13 @@ TEST(Naca5Dialog, PositionWrapsInTensLiftStopsAtItsEnds) {
 
 TEST(Naca5Dialog, RaisingTheLiftGivesAnUnsetPositionItsFirstValue) {
     SharedState s = naca5State(0, 0, 12);
-    Naca5DialogModel d(s);
+    Naca5DialogModel d(s, s);
     d.liftUp();
     EXPECT_EQ(s.Naca5Position, 10);
     EXPECT_EQ(d.positionText(), "10");
 
     SharedState typed = naca5State(0, 0, 12);
-    Naca5DialogModel dt(typed);
+    Naca5DialogModel dt(typed, typed);
     dt.liftTextChanged("4");
     EXPECT_EQ(typed.Naca5Lift, 4);
     EXPECT_EQ(typed.Naca5Position, 10);
@@ -223,7 +222,7 @@ TEST(Naca5Dialog, RaisingTheLiftGivesAnUnsetPositionItsFirstValue) {
 
 TEST(Naca5Dialog, TypedPositionIsTenTimesItsFirstDigitWithinTenToFifty) {
     SharedState s = naca5State(2, 10, 12);
-    Naca5DialogModel d(s);
+    Naca5DialogModel d(s, s);
     d.positionTextChanged("3");
     EXPECT_EQ(s.Naca5Position, 30);
     EXPECT_EQ(d.positionText(), "30");
@@ -243,13 +242,13 @@ TEST(Naca5Dialog, TypedPositionIsTenTimesItsFirstDigitWithinTenToFifty) {
 TEST(Naca5Dialog, OkWritesTheDigitsAndCancelRestores) {
     SharedState s = naca5State(2, 30, 12);
     {
-        Naca5DialogModel d(s);
+        Naca5DialogModel d(s, s);
         EXPECT_TRUE(d.ok().ok());
     }
     EXPECT_EQ(s.SectionName, "23012");
     EXPECT_EQ(s.AirfoilType, 5);
 
-    Naca5DialogModel d(s);
+    Naca5DialogModel d(s, s);
     d.liftDown();
     d.positionUp();
     d.thicknessTextChanged("21");
@@ -257,7 +256,7 @@ TEST(Naca5Dialog, OkWritesTheDigitsAndCancelRestores) {
     EXPECT_EQ(s.Naca5Lift, 2);
     EXPECT_EQ(s.Naca5Position, 30);
     EXPECT_EQ(s.Naca5Thickness, 12);
-    EXPECT_EQ(s.DialogCancelled, 1);
+    EXPECT_TRUE(d.cancelled());
     EXPECT_EQ(s.SectionName, "23012");
 }
 

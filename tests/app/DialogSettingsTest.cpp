@@ -67,7 +67,6 @@ TEST(AngleDialog, OkAppliesTheTypedTextCancelLeavesTheAngleBox) {
     typed.textChanged("25");
     EXPECT_TRUE(typed.ok().ok());
     EXPECT_EQ(s.AngleText, "25");
-    EXPECT_EQ(s.DialogCancelled, 0);
 
     AngleDialogModel slid(s);
     slid.sliderMoved(-7);
@@ -80,12 +79,12 @@ TEST(AngleDialog, OkAppliesTheTypedTextCancelLeavesTheAngleBox) {
     cancelled.sliderMoved(12);
     cancelled.cancel();
     EXPECT_EQ(s.AngleText, "-7");
-    EXPECT_EQ(s.DialogCancelled, 1);
+    EXPECT_TRUE(cancelled.cancelled());
 }
 
 TEST(FlapDialog, OutOfRangeEntriesArePulledToTheEndsAndRewritten) {
     SharedState s;
-    FlapDialogModel d(s);
+    FlapDialogModel d(s, s.Texts);
     EXPECT_EQ(d.lengthText(), "0");
     EXPECT_EQ(d.deflectionText(), "0");
 
@@ -119,10 +118,11 @@ TEST(FlapDialog, OutOfRangeEntriesArePulledToTheEndsAndRewritten) {
 TEST(FlapDialog, OkBuildsTheDisplaysFromTheTypedTextsAndTheCommandDerivesHingeAndAngle) {
     SharedState s;
     bool accepted = RunDialog(s, [&] {
-        FlapDialogModel d(s);
+        FlapDialogModel d(s, s.Texts);
         d.lengthTextChanged("20");
         d.deflectionTextChanged("10");
         EXPECT_TRUE(d.ok().ok());
+        return d.cancelled();
     });
     AfterFlapDialog(s, FlapPiMenu);
     EXPECT_TRUE(accepted);
@@ -145,10 +145,11 @@ TEST(FlapDialog, CancelRestoresSettingsAndDisplaysButStillDerivesTheAngles) {
     s.Texts.FlapDeflectionText = "10 Deg.";
     s.Texts.FlapLengthText = "20 %c";
     bool accepted = RunDialog(s, [&] {
-        FlapDialogModel d(s);
+        FlapDialogModel d(s, s.Texts);
         d.lengthSliderMoved(45);
         d.deflectionSliderMoved(-25);
         d.cancel();
+        return d.cancelled();
     });
     AfterFlapDialog(s, FlapPiToolBar);
     EXPECT_FALSE(accepted);
@@ -164,7 +165,7 @@ TEST(OptionsDialog, ListAndPresetFromThePointCount) {
     EXPECT_EQ(OptionsDialogModel::countList(),
               (std::vector<std::string>{"20", "60", "100", "140", "180", "220", "260", "300", "340"}));
     SharedState s;
-    OptionsDialogModel d(s);
+    OptionsDialogModel d(s, s);
     EXPECT_EQ(d.countText(), "120");
 }
 
@@ -176,7 +177,7 @@ TEST(OptionsDialog, OkHalvesTheCountHalfToEven) {
     for (Case c : {Case{"340", 170}, Case{"75", 38}, Case{"70", 35}, Case{"77", 38}, Case{"20", 10}, Case{"120", 60},
                    Case{"101.2", 51}}) {
         SharedState s;
-        OptionsDialogModel d(s);
+        OptionsDialogModel d(s, s);
         d.setCountText(c.typed);
         EXPECT_TRUE(d.ok().ok());
         EXPECT_EQ(s.SurfacePoints, c.h) << c.typed;
@@ -203,7 +204,7 @@ TEST(OptionsDialog, GuardPullsCountsOutsideTheListRangeToItsEndsAndRefusesNonsen
     // No number, or none greater than zero: refused, the count kept.
     for (const char* nonsense : {"0", "abc", "", "-60", "1e999"}) {
         SharedState s;
-        OptionsDialogModel d(s);
+        OptionsDialogModel d(s, s);
         d.setCountText(nonsense);
         EXPECT_TRUE(d.check().refused()) << nonsense;
         EXPECT_FALSE(d.ok().ok()) << nonsense;
@@ -214,9 +215,10 @@ TEST(OptionsDialog, GuardPullsCountsOutsideTheListRangeToItsEndsAndRefusesNonsen
 TEST(OptionsDialog, CancelKeepsTheCountAndTheProtocolStopsTheCommand) {
     SharedState s;
     bool accepted = RunDialog(s, [&] {
-        OptionsDialogModel d(s);
+        OptionsDialogModel d(s, s);
         d.setCountText("340");
         d.cancel();
+        return d.cancelled();
     });
     EXPECT_FALSE(accepted);
     EXPECT_EQ(s.SurfacePoints, 60);
@@ -224,9 +226,10 @@ TEST(OptionsDialog, CancelKeepsTheCountAndTheProtocolStopsTheCommand) {
 
     s.DialogCancelled = 1; // left over from an earlier cancel
     accepted = RunDialog(s, [&] {
-        OptionsDialogModel d(s);
+        OptionsDialogModel d(s, s);
         d.setCountText("340");
         EXPECT_TRUE(d.ok().ok());
+        return d.cancelled();
     });
     ASSERT_TRUE(accepted);
     EXPECT_EQ(s.PointCount, 340);
@@ -250,13 +253,18 @@ TEST(DialogCommands, AngleDisplayFollowsTheAngleBoxAfterOkAndCancel) {
         AngleDialogModel d(s);
         d.sliderMoved(-7);
         EXPECT_TRUE(d.ok().ok());
+        return d.cancelled();
     });
     AfterAngleDialog(s, accepted);
     EXPECT_TRUE(accepted);
     EXPECT_EQ(s.Texts.AngleDisplay, "-7 Deg.");
 
     s.AngleText = "3"; // typed into the box without Enter
-    accepted = RunDialog(s, [&] { AngleDialogModel(s).cancel(); });
+    accepted = RunDialog(s, [&] {
+        AngleDialogModel d(s);
+        d.cancel();
+        return d.cancelled();
+    });
     AfterAngleDialog(s, accepted);
     EXPECT_FALSE(accepted);
     EXPECT_EQ(s.Texts.AngleDisplay, "3 Deg."); // nothing solved yet: the box is all there is

@@ -57,7 +57,7 @@ TEST(GridControlModel, OkStoresTheBoxes) {
     EXPECT_EQ(s.MeshY, 71);
     EXPECT_EQ(s.OuterRadius, 14);
     EXPECT_DOUBLE_EQ(s.GridCluster, std::exp(0.08));
-    EXPECT_EQ(s.DialogCancelled, 0);
+    EXPECT_FALSE(m.cancelled());
 
     // Opening again shows what was stored; OK untouched keeps it.
     GridControlModel again(s);
@@ -109,6 +109,7 @@ TEST(GridControlModel, CancelChangesNothingButTheProtocolFlag) {
         m.setPointsAroundText("191");
         m.setSlider(3);
         m.cancel();
+        return m.cancelled();
     });
     EXPECT_FALSE(goOn);
     EXPECT_EQ(s.MeshX, 41);
@@ -116,7 +117,11 @@ TEST(GridControlModel, CancelChangesNothingButTheProtocolFlag) {
 
     // Accepted: the section is left alone, a coordinate file's section included.
     s.RawAirfoilFlag = 1;
-    ASSERT_TRUE(RunDialog(s, [&] { EXPECT_TRUE(GridControlModel(s).ok().ok()); }));
+    ASSERT_TRUE(RunDialog(s, [&] {
+        GridControlModel m(s);
+        EXPECT_TRUE(m.ok().ok());
+        return m.cancelled();
+    }));
     EXPECT_EQ(s.RawAirfoilFlag, 1);
 }
 

@@ -58,12 +58,12 @@ struct Inputs {
 };
 
 void SetPoints(SharedState& s, int count) {
-    OptionsDialogModel m(s);
+    OptionsDialogModel m(s, s);
     m.setCountText(std::to_string(count));
     EXPECT_TRUE(m.ok().ok());
 }
 void SetFlap(SharedState& s, int length, int deflection) {
-    FlapDialogModel m(s);
+    FlapDialogModel m(s, s.Texts);
     m.lengthTextChanged(std::to_string(length));
     m.deflectionTextChanged(std::to_string(deflection));
     EXPECT_TRUE(m.ok().ok());

@@ -182,7 +182,7 @@ TEST_F(BatchTest, ScriptsAndDialogsTakeEveryValueByTheSameRule) {
             SCOPED_TRACE(command + " " + text);
             runner.state() = start;
             SharedState dialog = start;
-            BoundaryLayerOptionsModel options(dialog);
+            BoundaryLayerOptionsModel options(BoundaryLayerDialogGroupsOf(dialog));
             options.*box = text;
             const bool taken = options.ok().ok();
             const std::string line =

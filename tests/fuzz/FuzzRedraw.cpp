@@ -74,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool fromFile = in.byte() % 4 == 0;
     const std::string digits = fuzz::NacaDigits(in);
 
-    OptionsDialogModel options(s);
+    OptionsDialogModel options(s, s);
     options.setCountText(points);
     if (!options.ok().ok()) return 0; // a count the dialog refuses changes nothing
-    FlapDialogModel flap(s);
+    FlapDialogModel flap(s, s.Texts);
     flap.lengthTextChanged(flapLength);
     flap.deflectionTextChanged(flapDeflection);
     if (!flap.ok().ok()) return 0;

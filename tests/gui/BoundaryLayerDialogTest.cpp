@@ -24,7 +24,7 @@ namespace {
 TEST(BoundaryLayerDialog, TabsShowTheStateAndOkStoresTheChoices) {
     ensureApp();
     SharedState s;
-    frmBoundaryLayer form(s, nullptr);
+    frmBoundaryLayer form(BoundaryLayerDialogGroupsOf(s), nullptr);
     EXPECT_EQ(form.windowTitle(), "Boundary Layer Options");
     auto* tabs = child<QTabWidget>(&form, "SSTab1");
     ASSERT_EQ(tabs->count(), 3);
@@ -48,8 +48,10 @@ TEST(BoundaryLayerDialog, TabsShowTheStateAndOkStoresTheChoices) {
     child<QRadioButton>(&form, "Option4")->setChecked(true);
     child<QRadioButton>(&form, "Option8")->setChecked(true);
     child<QRadioButton>(&form, "Option10")->setChecked(true);
-    const bool accepted =
-        RunDialog(s, [&] { QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton); });
+    const bool accepted = RunDialog(s, [&] {
+        QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
+        return form.cancelled();
+    });
     EXPECT_TRUE(accepted);
     EXPECT_EQ(s.re, 500000);
     EXPECT_EQ(s.BlOptions, 2);
@@ -66,13 +68,19 @@ TEST(BoundaryLayerDialog, CancelAndEscapeOnlyMarkTheDialogCancelled) {
     ensureApp();
     SharedState s;
     {
-        frmBoundaryLayer form(s, nullptr);
+        frmBoundaryLayer form(BoundaryLayerDialogGroupsOf(s), nullptr);
         child<QLineEdit>(&form, "Text1")->setText("5");
-        EXPECT_FALSE(RunDialog(s, [&] { QTest::mouseClick(child<QPushButton>(&form, "Command2"), Qt::LeftButton); }));
+        EXPECT_FALSE(RunDialog(s, [&] {
+            QTest::mouseClick(child<QPushButton>(&form, "Command2"), Qt::LeftButton);
+            return form.cancelled();
+        }));
     }
     {
-        frmBoundaryLayer form(s, nullptr);
-        EXPECT_FALSE(RunDialog(s, [&] { form.reject(); }));
+        frmBoundaryLayer form(BoundaryLayerDialogGroupsOf(s), nullptr);
+        EXPECT_FALSE(RunDialog(s, [&] {
+            form.reject();
+            return form.cancelled();
+        }));
     }
     EXPECT_EQ(s.re, 1000000);
 }

@@ -89,21 +89,31 @@ QString proposedFile(QAction* command) {
 // that has the focus when it opens.
 TEST(Keyboard, EnterConfirmsAndEscapeCancelsEverySettingsDialog) {
     ensureApp();
-    using Make = std::function<std::unique_ptr<QDialog>(SharedState&)>;
+    // A dialog made from the groups of the state it shows, with its Cancel flag.
+    struct Made {
+        std::unique_ptr<QDialog> dialog;
+        std::function<bool()> cancelled;
+    };
+    const auto made = [](auto dialog) {
+        auto* d = dialog.get();
+        return Made{std::move(dialog), [d] { return d->cancelled(); }};
+    };
+    using Make = std::function<Made(SharedState&)>;
     const std::vector<std::pair<const char*, Make>> dialogs = {
-        {"Form4", [](SharedState& s) { return std::make_unique<Form4>(s); }},
-        {"Form5", [](SharedState& s) { return std::make_unique<Form5>(s); }},
-        {"Form6", [](SharedState& s) { return std::make_unique<Form6>(s); }},
-        {"Form7", [](SharedState& s) { return std::make_unique<Form7>(s); }},
-        {"Form8", [](SharedState& s) { return std::make_unique<Form8>(s); }},
-        {"GridControl", [](SharedState& s) { return std::make_unique<GridControl>(s); }},
-        {"frmBoundaryLayer", [](SharedState& s) { return std::make_unique<frmBoundaryLayer>(s); }},
+        {"Form4", [&](SharedState& s) { return made(std::make_unique<Form4>(s, s)); }},
+        {"Form5", [&](SharedState& s) { return made(std::make_unique<Form5>(s, s)); }},
+        {"Form6", [&](SharedState& s) { return made(std::make_unique<Form6>(s)); }},
+        {"Form7", [&](SharedState& s) { return made(std::make_unique<Form7>(s, s.Texts)); }},
+        {"Form8", [&](SharedState& s) { return made(std::make_unique<Form8>(s, s)); }},
+        {"GridControl", [&](SharedState& s) { return made(std::make_unique<GridControl>(s)); }},
+        {"frmBoundaryLayer",
+         [&](SharedState& s) { return made(std::make_unique<frmBoundaryLayer>(BoundaryLayerDialogGroupsOf(s))); }},
     };
     for (const auto& [name, make] : dialogs) {
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             SharedState s;
             s.resetToStartup();
-            auto dialog = make(s);
+            auto [dialog, cancelled] = make(s);
             dialog->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
             dialog->activateWindow();
@@ -111,10 +121,10 @@ TEST(Keyboard, EnterConfirmsAndEscapeCancelsEverySettingsDialog) {
             QTest::keyClick(target, key);
             if (key == Qt::Key_Return) {
                 EXPECT_EQ(dialog->result(), QDialog::Accepted) << name;
-                EXPECT_EQ(s.DialogCancelled, 0) << name;
+                EXPECT_FALSE(cancelled()) << name;
             } else {
                 EXPECT_EQ(dialog->result(), QDialog::Rejected) << name;
-                EXPECT_EQ(s.DialogCancelled, 1) << name;
+                EXPECT_TRUE(cancelled()) << name;
             }
         }
     }
@@ -124,7 +134,7 @@ TEST(Keyboard, TabGoesFromBoxToBoxAndArrowKeysSpin) {
     ensureApp();
     SharedState s;
     s.resetToStartup();
-    Form4 form(s);
+    Form4 form(s, s);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto* camber = child<QLineEdit>(&form, "Text1");

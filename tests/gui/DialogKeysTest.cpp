@@ -46,16 +46,17 @@ struct DialogCase {
 
 std::vector<DialogCase> everyDialog() {
     return {
-        {"Form2", [](SharedState& s) { return std::make_unique<Form2>(s); }, "contents.html"},
+        {"Form2", [](SharedState&) { return std::make_unique<Form2>(); }, "contents.html"},
         {"Form3", [](SharedState& s) { return std::make_unique<Form3>(s); }, "templates.html"},
-        {"Form4", [](SharedState& s) { return std::make_unique<Form4>(s); }, "naca4.html"},
-        {"Form5", [](SharedState& s) { return std::make_unique<Form5>(s); }, "naca5.html"},
+        {"Form4", [](SharedState& s) { return std::make_unique<Form4>(s, s); }, "naca4.html"},
+        {"Form5", [](SharedState& s) { return std::make_unique<Form5>(s, s); }, "naca5.html"},
         {"Form6", [](SharedState& s) { return std::make_unique<Form6>(s); }, "angle.html"},
-        {"Form7", [](SharedState& s) { return std::make_unique<Form7>(s); }, "flap.html"},
-        {"Form8", [](SharedState& s) { return std::make_unique<Form8>(s); }, "options.html"},
-        {"Form10", [](SharedState& s) { return std::make_unique<Form10>(s); }, "airfoil-views.html"},
+        {"Form7", [](SharedState& s) { return std::make_unique<Form7>(s, s.Texts); }, "flap.html"},
+        {"Form8", [](SharedState& s) { return std::make_unique<Form8>(s, s); }, "options.html"},
+        {"Form10", [](SharedState& s) { return std::make_unique<Form10>(s.Texts); }, "airfoil-views.html"},
         {"GridControl", [](SharedState& s) { return std::make_unique<GridControl>(s); }, "mesh.html"},
-        {"frmBoundaryLayer", [](SharedState& s) { return std::make_unique<frmBoundaryLayer>(s); },
+        {"frmBoundaryLayer",
+         [](SharedState& s) { return std::make_unique<frmBoundaryLayer>(BoundaryLayerDialogGroupsOf(s)); },
          "boundary-layer.html"},
         {"FrmExportRibs", [](SharedState& s) { return std::make_unique<FrmExportRibs>(s); }, "ribs.html"},
     };

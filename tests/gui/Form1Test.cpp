@@ -156,6 +156,35 @@ TEST(MainWindow, CancelledDialogDoesNotRedraw) {
     EXPECT_EQ(f.state().RawAirfoilFlag, 0);
 }
 
+// Every settings command of the window: the dialog says whether it was
+// cancelled and the command's protocol acts on it. Cancel leaves the inputs
+// as they were and draws nothing; OK goes on to one redraw.
+TEST(MainWindow, EverySettingsDialogStopsOnCancelAndRedrawsOnOk) {
+    ShownWindow w;
+    Form1& f = w.form;
+    const MainMenus& m = f.menus();
+    for (QAction* command : {m.Digit5, m.mnuAngle, m.mnuFlap, m.mnuOptions, m.mnuMeshControls, m.mnuAeroSettings}) {
+        const std::string name = command->objectName().toStdString();
+        const InputGroups inputs = f.state();
+        const int count = f.redrawCount();
+        AnswerNextDialog("Cancel");
+        command->trigger();
+        ASSERT_TRUE(f.finishLongWork()) << name;
+        EXPECT_EQ(f.redrawCount(), count) << name;
+        EXPECT_EQ(f.state().DialogCancelled, 1) << name;
+        // The flap command derives its radians from the dialog's values even when cancelled.
+        InputGroups expected = inputs;
+        static_cast<FlapInputs&>(expected) = f.state();
+        EXPECT_TRUE(static_cast<const InputGroups&>(f.state()) == expected) << name;
+
+        AnswerNextDialog("OK");
+        command->trigger();
+        ASSERT_TRUE(f.finishLongWork()) << name;
+        EXPECT_EQ(f.redrawCount(), count + 1) << name;
+        EXPECT_EQ(f.state().DialogCancelled, 0) << name;
+    }
+}
+
 TEST(MainWindow, ShowPointsAndBackgrounds) {
     ShownWindow w;
     Form1& f = w.form;

@@ -63,7 +63,7 @@ TEST(GridControlForm, OkTakesTypedAndListedValues) {
     EXPECT_EQ(s.MeshY, 21);
     EXPECT_EQ(s.OuterRadius, 20);
     EXPECT_DOUBLE_EQ(s.GridCluster, std::exp(0.1));
-    EXPECT_EQ(s.DialogCancelled, 0);
+    EXPECT_FALSE(form.cancelled());
 }
 
 TEST(GridControlForm, CancelAndEscapeLeaveTheMeshAlone) {
@@ -72,13 +72,12 @@ TEST(GridControlForm, CancelAndEscapeLeaveTheMeshAlone) {
     GridControl form(s, nullptr);
     child<QComboBox>(&form, "Combo1")->setCurrentIndex(17);
     QTest::mouseClick(child<QPushButton>(&form, "Command2"), Qt::LeftButton);
-    EXPECT_EQ(s.DialogCancelled, 1);
+    EXPECT_TRUE(form.cancelled());
     EXPECT_EQ(s.MeshX, 41);
-    s.DialogCancelled = 0;
     GridControl second(s, nullptr);
     second.show();
     QTest::keyClick(&second, Qt::Key_Escape);
-    EXPECT_EQ(s.DialogCancelled, 1);
+    EXPECT_TRUE(second.cancelled());
     EXPECT_EQ(s.GridCluster, 1.05);
 }
 

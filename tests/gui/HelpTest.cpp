@@ -43,7 +43,7 @@ TEST(Help, DialogHelpStaysOpenAfterTheDialogCloses) {
     QWidget mainWindow;
     HelpWindow* kept = nullptr;
     {
-        Form4 form(s, &mainWindow);
+        Form4 form(s, s, &mainWindow);
         form.show();
         QTest::mouseClick(form.findChild<QPushButton*>("Command3"), Qt::LeftButton);
         kept = form.findChild<HelpWindow*>();
@@ -60,7 +60,7 @@ TEST(Help, DialogHelpStaysOpenAfterTheDialogCloses) {
     {
         // A dialog destroyed without closing takes the window with it; the
         // next call makes a new one instead of using a dead one.
-        Form4 form(s, &mainWindow);
+        Form4 form(s, s, &mainWindow);
         ShowHelp(&form, HelpContext, 20);
     }
     HelpWindow* again = ShowHelp(nullptr, HelpContents, 1);

@@ -30,7 +30,7 @@ TEST(NacaDialogForms, Form4SpinAndOkWriteTheSectionName) {
     s.RawAirfoilFlag = 1;
     s.SectionName = "file section";
     bool accepted = RunDialog(s, [&] {
-        Form4 form(s, nullptr);
+        Form4 form(s, s, nullptr);
         EXPECT_EQ(form.windowTitle(), "NACA 4 Digit Section");
         EXPECT_EQ(frameTitle(&form), "NACA 0012");
         QTest::mouseClick(child<QToolButton>(&form, "SpinButton1Up"), Qt::LeftButton);
@@ -45,6 +45,7 @@ TEST(NacaDialogForms, Form4SpinAndOkWriteTheSectionName) {
         EXPECT_EQ(thickness->text(), "45");
         QTest::mouseClick(child<QPushButton>(&form, "Command1"), Qt::LeftButton);
         EXPECT_EQ(form.result(), QDialog::Accepted);
+        return form.cancelled();
     });
     ASSERT_TRUE(accepted);
     AfterNacaAccepted(s);
@@ -58,7 +59,7 @@ TEST(NacaDialogForms, Form4CancelAndWindowCloseLeaveTheSection) {
     SharedState s;
     for (bool viaButton : {true, false}) {
         bool accepted = RunDialog(s, [&] {
-            Form4 form(s, nullptr);
+            Form4 form(s, s, nullptr);
             form.show();
             QTest::mouseClick(child<QToolButton>(&form, "SpinButton3Down"), Qt::LeftButton);
             QTest::mouseClick(child<QToolButton>(&form, "SpinButton2Down"), Qt::LeftButton);
@@ -68,6 +69,7 @@ TEST(NacaDialogForms, Form4CancelAndWindowCloseLeaveTheSection) {
             else
                 QTest::keyClick(&form, Qt::Key_Escape);
             EXPECT_FALSE(form.isVisible());
+            return form.cancelled();
         });
         EXPECT_FALSE(accepted) << viaButton;
         EXPECT_EQ(s.SectionName, "0012");
@@ -79,7 +81,7 @@ TEST(NacaDialogForms, Form4CancelAndWindowCloseLeaveTheSection) {
 TEST(NacaDialogForms, Form5TypedPositionIsNormalisedInTheBox) {
     ensureApp();
     SharedState s;
-    Form5 form(s, nullptr);
+    Form5 form(s, s, nullptr);
     EXPECT_EQ(form.windowTitle(), "NACA 5 Digit Section");
     EXPECT_EQ(frameTitle(&form), "NACA 21008");
     QLineEdit* position = child<QLineEdit>(&form, "Text2");
@@ -105,7 +107,7 @@ TEST(NacaDialogForms, BoxesCanBeEmptiedAndAreNormalisedWhenLeft) {
     ensureApp();
     SharedState s;
     s.resetToStartup();
-    Form4 form(s, nullptr);
+    Form4 form(s, s, nullptr);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     form.activateWindow();

@@ -54,7 +54,7 @@ TEST(SettingsDialogForms, Form6SliderWritesTheBoxAndOkAppliesTheTypedText) {
 TEST(SettingsDialogForms, Form7ClampsRewritesAndOkSetsTheFlapDisplays) {
     ensureApp();
     SharedState s;
-    Form7 form(s, nullptr);
+    Form7 form(s, s.Texts, nullptr);
     EXPECT_EQ(form.windowTitle(), "Adjust Flap");
     auto* deflection = child<QLineEdit>(&form, "Text2");
     typeInto(deflection, "-45");
@@ -80,7 +80,7 @@ TEST(SettingsDialogForms, Form8GuardsTheTypedCountAndCancelKeepsIt) {
     ensureApp();
     SharedState s;
     {
-        Form8 form(s, nullptr);
+        Form8 form(s, s, nullptr);
         EXPECT_EQ(form.windowTitle(), "Options");
         auto* combo = child<QComboBox>(&form, "Combo1");
         EXPECT_EQ(combo->count(), 9);
@@ -99,10 +99,11 @@ TEST(SettingsDialogForms, Form8GuardsTheTypedCountAndCancelKeepsIt) {
     EXPECT_EQ(s.SurfacePoints, 170);
 
     bool accepted = RunDialog(s, [&] {
-        Form8 form(s, nullptr);
+        Form8 form(s, s, nullptr);
         child<QComboBox>(&form, "Combo1")->setEditText("20");
         form.setSurfaceColor(1, Qt::blue);
         QTest::mouseClick(child<QPushButton>(&form, "Command2"), Qt::LeftButton);
+        return form.cancelled();
     });
     EXPECT_FALSE(accepted);
     EXPECT_EQ(s.PointCount, 340);
@@ -116,7 +117,7 @@ TEST(SettingsDialogForms, Form8ColourPanelsChooseTheSurfaceColours) {
     SharedState s;
     s.resetToStartup();
     s.UpperColor = 0, s.LowerColor = 14;
-    Form8 form(s, nullptr);
+    Form8 form(s, s, nullptr);
     EXPECT_EQ(form.upperPanelColor(), QColor(0, 0, 0));
     EXPECT_EQ(form.lowerPanelColor(), QColor(255, 255, 0));
     auto answerColourDialog = [](bool accept) {
@@ -149,7 +150,7 @@ TEST(SettingsDialogForms, Form10ShowsTheResultTextsAndForm2TheProductLine) {
     SharedState s;
     s.Texts.LiftText = "0.785";
     s.Texts.AlphaCl0Text = "-2.07 Deg.";
-    Form10 coefficients(s, nullptr);
+    Form10 coefficients(s.Texts, nullptr);
     EXPECT_EQ(child<QTabWidget>(&coefficients, "SSTab1")->tabText(0), "Theoretical (Thin Airfoil Theory)");
     EXPECT_EQ(coefficients.valueText(0), "0.785");
     EXPECT_EQ(coefficients.valueText(1), "0.0000");
@@ -157,7 +158,7 @@ TEST(SettingsDialogForms, Form10ShowsTheResultTextsAndForm2TheProductLine) {
     EXPECT_EQ(coefficients.valueText(6), "");
     EXPECT_EQ(child<QLabel>(&coefficients, "Label5_3")->text(), "Moment Coeffieient (c/4)");
 
-    Form2 about(s, nullptr);
+    Form2 about(nullptr);
     EXPECT_TRUE(child<QLabel>(&about, "Label1")->text().startsWith(" Ribcraft Version 1.0\n"));
 }
 

@@ -9,8 +9,8 @@
 
 namespace ribcraft {
 
-AngleDialogModel::AngleDialogModel(SharedState& state) : m_state(state) {
-    m_aoaDegrees = Val(state.AngleText);
+AngleDialogModel::AngleDialogModel(AngleInputs& angle) : m_angle(angle) {
+    m_aoaDegrees = Val(angle.AngleText);
     m_text = DecimalText(m_aoaDegrees);
     // The box is filled from the value; its change rule clamps the value and
     // places the slider.
@@ -30,7 +30,7 @@ void AngleDialogModel::sliderMoved(int position) {
 
 DialogCheck AngleDialogModel::checkAngle(std::string_view text) {
     DialogCheck c;
-    SharedState trial;
+    AngleInputs trial;
     if (const CommandResult r = SetAngle(trial, text); !r.ok()) c.refuse("Angle", r.message());
     return c;
 }
@@ -40,11 +40,7 @@ DialogCheck AngleDialogModel::check() const {
 }
 
 CommandResult AngleDialogModel::ok() {
-    return SetAngle(m_state, m_text);
-}
-
-void AngleDialogModel::cancel() {
-    m_state.DialogCancelled = 1;
+    return SetAngle(m_angle, m_text);
 }
 
 } // namespace ribcraft

@@ -2,13 +2,14 @@
 #pragma once
 // Rules of the angle-of-attack dialog. The working value AoaDegrees follows
 // the typed text, pulled into -20..20, and positions the slider; the text box
-// keeps what was typed, and OK applies that text unchanged.
+// keeps what was typed, and OK applies that text unchanged. The dialog sees
+// the angle box and nothing else of the state.
 
 #include <string>
 #include <string_view>
 
 #include "app/Commands.h"
-#include "app/SharedState.h"
+#include "app/Revisions.h"
 #include "app/dialogs/FieldCheck.h"
 
 namespace ribcraft {
@@ -19,7 +20,7 @@ public:
     static constexpr int SliderMax = 20;
 
     // Opening: AoaDegrees from the main window's angle box.
-    explicit AngleDialogModel(SharedState& state);
+    explicit AngleDialogModel(AngleInputs& angle);
 
     double aoaDegrees() const { return m_aoaDegrees; }
     const std::string& text() const { return m_text; } // Text1
@@ -36,13 +37,16 @@ public:
     // The same rule for any angle text (the main window's angle box uses it too).
     static DialogCheck checkAngle(std::string_view text);
 
-    // OK: the angle box takes the typed text as it is (SetAngle, app/Commands.h).
+    // OK: the angle box takes the typed text as it is (SetAngle, app/Commands.h);
+    // the display follows when the command ends (AfterAngleDialog).
     [[nodiscard]] CommandResult ok();
-    // Cancel: DialogCancelled becomes 1; the angle box is untouched.
-    void cancel();
+    // Cancel: the angle box is untouched; the command stops.
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
 
 private:
-    SharedState& m_state;
+    AngleInputs& m_angle;
+    bool m_cancelled = false;
     double m_aoaDegrees = 0;
     std::string m_text;
     int m_slider = 0;

@@ -28,23 +28,29 @@ bool offeredDisplay(int option) {
 
 } // namespace
 
-BoundaryLayerOptionsModel::BoundaryLayerOptionsModel(SharedState& state) : m_state(state) {
-    reText = DecimalText(state.re);
-    transitionModel = state.BlOptions;
-    roughnessText = DecimalText(state.BlRough);
-    displayBlasius = state.DisplayBlasius == 1;
-    profileCountText = std::to_string(state.BlVelView);
-    pointCountText = std::to_string(state.PointCount);
-    blPointsText = std::to_string(state.BlPoints);
-    gridHeightText = DecimalText(state.BlLimit);
-    maxCdText = DecimalText(state.MaxCdSetting);
-    flowSeparationModel = state.FlowSeperationModel == 1 ? 1 : 0;
-    displayOption = offeredDisplay(state.BlDisplayOpt) ? state.BlDisplayOpt : 0;
-    polarSolution = state.PolarSolution == 2 ? 2 : 1;
-    coupled = state.Viscous == 1;
-    ncritText = DecimalText(state.Ncrit);
-    tripUpperText = DecimalText(state.TripUpper);
-    tripLowerText = DecimalText(state.TripLower);
+BoundaryLayerDialogGroups BoundaryLayerDialogGroupsOf(SharedState& state) {
+    return {state, state, state, state, state, state};
+}
+
+BoundaryLayerOptionsModel::BoundaryLayerOptionsModel(const BoundaryLayerDialogGroups& groups) : m_groups(groups) {
+    const BlOptionsInputs& bl = groups.boundaryLayer;
+    const ViewSettings& view = groups.view;
+    reText = DecimalText(groups.reynolds.re);
+    transitionModel = bl.BlOptions;
+    roughnessText = DecimalText(bl.BlRough);
+    displayBlasius = view.DisplayBlasius == 1;
+    profileCountText = std::to_string(view.BlVelView);
+    pointCountText = std::to_string(groups.points.PointCount);
+    blPointsText = std::to_string(bl.BlPoints);
+    gridHeightText = DecimalText(bl.BlLimit);
+    maxCdText = DecimalText(view.MaxCdSetting);
+    flowSeparationModel = groups.drag.FlowSeperationModel == 1 ? 1 : 0;
+    displayOption = offeredDisplay(view.BlDisplayOpt) ? view.BlDisplayOpt : 0;
+    polarSolution = groups.drag.PolarSolution == 2 ? 2 : 1;
+    coupled = groups.viscous.Viscous == 1;
+    ncritText = DecimalText(groups.viscous.Ncrit);
+    tripUpperText = DecimalText(groups.viscous.TripUpper);
+    tripLowerText = DecimalText(groups.viscous.TripLower);
 }
 
 std::vector<std::string> BoundaryLayerOptionsModel::profileCountList() {
@@ -81,30 +87,39 @@ DialogCheck BoundaryLayerOptionsModel::check() const {
 }
 
 CommandResult BoundaryLayerOptionsModel::ok() {
-    SharedState next = m_state;
+    // Every value goes to a copy of its group; the groups change only when none is refused.
+    ReynoldsInputs reynolds = m_groups.reynolds;
+    BlOptionsInputs bl = m_groups.boundaryLayer;
+    PointsInputs points = m_groups.points;
+    DragOptionsInputs drag = m_groups.drag;
+    ViscousInputs viscous = m_groups.viscous;
+    ViewSettings view = m_groups.view;
     CommandSeries all;
-    all.add(SetValue(next, "re", reText));
-    if (transitionModel >= 1 && transitionModel <= 3) all.add(SetValue(next, "BlOptions", transitionModel));
-    all.add(SetValue(next, "BlRough", roughnessText));
-    all.add(SetValue(next, "DisplayBlasius", displayBlasius ? 1 : 0));
-    all.add(SetValue(next, "BlVelView", profileCountText));
-    all.add(SetValue(next, "PointCount", pointCountText));
-    all.add(SetValue(next, "BlPoints", blPointsText));
-    all.add(SetValue(next, "BlLimit", gridHeightText));
-    all.add(SetValue(next, "MaxCdSetting", maxCdText));
-    all.add(SetValue(next, "FlowSeperationModel", flowSeparationModel == 1 ? 1 : 0));
-    if (offeredDisplay(displayOption)) all.add(SetValue(next, "BlDisplayOpt", displayOption));
-    all.add(SetValue(next, "PolarSolution", polarSolution == 2 ? 2 : 1));
-    all.add(SetValue(next, "Viscous", coupled ? 1 : 0));
-    all.add(SetValue(next, "Ncrit", ncritText));
-    all.add(SetValue(next, "TripUpper", tripUpperText));
-    all.add(SetValue(next, "TripLower", tripLowerText));
-    if (!all.failed()) m_state = std::move(next);
+    all.take("re", reText, reynolds.re);
+    if (transitionModel >= 1 && transitionModel <= 3) all.take("BlOptions", transitionModel, bl.BlOptions);
+    all.take("BlRough", roughnessText, bl.BlRough);
+    all.take("DisplayBlasius", displayBlasius ? 1 : 0, view.DisplayBlasius);
+    all.take("BlVelView", profileCountText, view.BlVelView);
+    if (!all.failed()) all.add(SetPointCount(points, pointCountText));
+    all.take("BlPoints", blPointsText, bl.BlPoints);
+    all.take("BlLimit", gridHeightText, bl.BlLimit);
+    all.take("MaxCdSetting", maxCdText, view.MaxCdSetting);
+    all.take("FlowSeperationModel", flowSeparationModel == 1 ? 1 : 0, drag.FlowSeperationModel);
+    if (offeredDisplay(displayOption)) all.take("BlDisplayOpt", displayOption, view.BlDisplayOpt);
+    all.take("PolarSolution", polarSolution == 2 ? 2 : 1, drag.PolarSolution);
+    all.take("Viscous", coupled ? 1 : 0, viscous.Viscous);
+    all.take("Ncrit", ncritText, viscous.Ncrit);
+    all.take("TripUpper", tripUpperText, viscous.TripUpper);
+    all.take("TripLower", tripLowerText, viscous.TripLower);
+    if (!all.failed()) {
+        m_groups.reynolds = reynolds;
+        m_groups.boundaryLayer = bl;
+        m_groups.points = points;
+        m_groups.drag = drag;
+        m_groups.viscous = viscous;
+        m_groups.view = view;
+    }
     return all.result();
-}
-
-void BoundaryLayerOptionsModel::cancel() {
-    m_state.DialogCancelled = 1;
 }
 
 } // namespace ribcraft

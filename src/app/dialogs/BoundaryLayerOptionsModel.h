@@ -4,8 +4,9 @@
 // transition model, the numerical settings of the boundary-layer solver, the
 // polar settings and the boundary-layer view. Opening loads every field from
 // the state; OK stores them through the settings' own rules (app/Commands.h:
-// each value pulled into the range a solution needs); Cancel sets
-// DialogCancelled and changes nothing else.
+// each value pulled into the range a solution needs); Cancel changes nothing.
+// The dialog sees the groups of the state it shows (BoundaryLayerDialogGroups)
+// and nothing else.
 
 #include <string>
 #include <vector>
@@ -16,6 +17,21 @@
 
 namespace ribcraft {
 
+// The groups of the state the dialog shows: the Reynolds number, the
+// boundary-layer solver's options, the point count, the drag options, the
+// coupled solution's settings, and the view settings of the boundary-layer
+// and polar views (the Blasius profile, the number of profiles, the Cd axis,
+// the boundary-layer view).
+struct BoundaryLayerDialogGroups {
+    ReynoldsInputs& reynolds;
+    BlOptionsInputs& boundaryLayer;
+    PointsInputs& points;
+    DragOptionsInputs& drag;
+    ViscousInputs& viscous;
+    ViewSettings& view;
+};
+BoundaryLayerDialogGroups BoundaryLayerDialogGroupsOf(SharedState& state);
+
 class BoundaryLayerOptionsModel {
 public:
     static constexpr double MinRe = ribcraft::MinRe;
@@ -23,7 +39,7 @@ public:
     static constexpr int MinBlPoints = ribcraft::MinBlPoints;
     static constexpr int MaxBlPoints = ribcraft::MaxBlPoints;
 
-    explicit BoundaryLayerOptionsModel(SharedState& state);
+    explicit BoundaryLayerOptionsModel(const BoundaryLayerDialogGroups& groups);
 
     // The five lists, filled when the dialog loads.
     static std::vector<std::string> profileCountList(); // "2" .. "40" step 2
@@ -62,10 +78,13 @@ public:
     // OK: every value as SetValue (app/Commands.h) takes it; nothing changes
     // when one is refused.
     [[nodiscard]] CommandResult ok();
-    void cancel();
+    // Cancel: nothing changes; the command stops.
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
 
 private:
-    SharedState& m_state;
+    BoundaryLayerDialogGroups m_groups;
+    bool m_cancelled = false;
 };
 
 } // namespace ribcraft

@@ -9,8 +9,8 @@ std::string AngleDisplayFor(std::string_view angleText) {
     return display;
 }
 
-void AfterNacaAccepted(SharedState& state) {
-    state.RawAirfoilFlag = 0;
+void AfterNacaAccepted(SectionInputs& section) {
+    section.RawAirfoilFlag = 0;
 }
 
 void AfterAngleDialog(SharedState& state, bool accepted) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "app/SharedState.h"
@@ -14,10 +15,17 @@ namespace ribcraft {
 
 // Clears DialogCancelled, shows the dialog (show() must return only when it
 // has closed) and tells whether the command may go on: true when the dialog
-// did not set DialogCancelled again.
+// was not cancelled. The dialogs see only their groups of the state, so
+// show() returns whether the dialog was cancelled and DialogCancelled is set
+// here; a show() that returns nothing sets DialogCancelled itself (the file
+// dialogs of the window).
 template <typename ShowModal> bool RunDialog(SharedState& state, ShowModal&& show) {
     state.DialogCancelled = 0;
-    std::forward<ShowModal>(show)();
+    if constexpr (std::is_same_v<decltype(std::forward<ShowModal>(show)()), bool>) {
+        if (std::forward<ShowModal>(show)()) state.DialogCancelled = 1;
+    } else {
+        std::forward<ShowModal>(show)();
+    }
     return state.DialogCancelled == 0;
 }
 
@@ -31,7 +39,7 @@ std::string AngleDisplayFor(std::string_view angleText);
 // A NACA section was accepted (menu, tool bar or quick button): the library
 // builds it from the digits, so the file surfaces are dropped and both the
 // solution and the mesh must be recomputed.
-void AfterNacaAccepted(SharedState& state);
+void AfterNacaAccepted(SectionInputs& section);
 
 // After the angle dialog: when accepted the display follows the angle box
 // (the redraw that follows solves that angle); when cancelled it shows the

@@ -27,18 +27,18 @@ void applyText(std::string_view text, int lo, int hi, double& value, std::string
 
 } // namespace
 
-FlapDialogModel::FlapDialogModel(SharedState& state)
-    : m_state(state), m_savedLength(state.FlapLength), m_savedDeflection(state.FlapDeflection) {
-    deflectionTextChanged(DecimalText(state.FlapDeflection));
-    lengthTextChanged(DecimalText(state.FlapLength));
+FlapDialogModel::FlapDialogModel(FlapDialogValues& flap, PanelTexts& displays)
+    : m_flap(flap), m_displays(displays), m_savedLength(flap.FlapLength), m_savedDeflection(flap.FlapDeflection) {
+    deflectionTextChanged(DecimalText(flap.FlapDeflection));
+    lengthTextChanged(DecimalText(flap.FlapLength));
 }
 
 void FlapDialogModel::lengthTextChanged(std::string_view text) {
-    applyText(text, LengthMin, LengthMax, m_state.FlapLength, m_lengthText, m_lengthSlider);
+    applyText(text, LengthMin, LengthMax, m_flap.FlapLength, m_lengthText, m_lengthSlider);
 }
 
 void FlapDialogModel::deflectionTextChanged(std::string_view text) {
-    applyText(text, DeflectionMin, DeflectionMax, m_state.FlapDeflection, m_deflectionText, m_deflectionSlider);
+    applyText(text, DeflectionMin, DeflectionMax, m_flap.FlapDeflection, m_deflectionText, m_deflectionSlider);
 }
 
 void FlapDialogModel::lengthSliderMoved(int position) {
@@ -58,13 +58,13 @@ DialogCheck FlapDialogModel::check() const {
 }
 
 CommandResult FlapDialogModel::ok() {
-    return SetFlap(m_state, m_lengthText, m_deflectionText);
+    return SetFlap(m_flap, m_displays, m_lengthText, m_deflectionText);
 }
 
 void FlapDialogModel::cancel() {
-    m_state.FlapLength = m_savedLength;
-    m_state.FlapDeflection = m_savedDeflection;
-    m_state.DialogCancelled = 1;
+    m_flap.FlapLength = m_savedLength;
+    m_flap.FlapDeflection = m_savedDeflection;
+    m_cancelled = true;
 }
 
 } // namespace ribcraft

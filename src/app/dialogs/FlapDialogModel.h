@@ -2,8 +2,10 @@
 #pragma once
 // Rules of the flap dialog: flap length 0..50 % chord (Text1, Slider1) and
 // deflection -30..30 degrees (Text2, Slider2). Out-of-range entries are
-// pulled to the nearest end and the box is rewritten; the shared values
-// follow every change and Cancel restores the copy taken at opening.
+// pulled to the nearest end and the box is rewritten; the flap dialog's
+// values follow every change and Cancel restores the copy taken at opening.
+// The dialog sees those values and the main window's flap displays, nothing
+// else of the state.
 
 #include <string>
 #include <string_view>
@@ -21,10 +23,10 @@ public:
     static constexpr int DeflectionMin = FlapDeflectionMin;
     static constexpr int DeflectionMax = FlapDeflectionMax;
 
-    explicit FlapDialogModel(SharedState& state);
+    FlapDialogModel(FlapDialogValues& flap, PanelTexts& displays);
 
-    double flapLength() const { return m_state.FlapLength; }
-    double flapDeflection() const { return m_state.FlapDeflection; }
+    double flapLength() const { return m_flap.FlapLength; }
+    double flapDeflection() const { return m_flap.FlapDeflection; }
     const std::string& lengthText() const { return m_lengthText; }         // Text1
     const std::string& deflectionText() const { return m_deflectionText; } // Text2
     int lengthSlider() const { return m_lengthSlider; }                    // Slider1
@@ -42,11 +44,14 @@ public:
     // OK: the flap of the boxes as SetFlap (app/Commands.h) takes it; the
     // main window's flap displays are the typed texts followed by " Deg." and " %c".
     [[nodiscard]] CommandResult ok();
-    // Cancel: the values at opening come back, DialogCancelled becomes 1.
+    // Cancel: the values at opening come back; the command stops.
     void cancel();
+    bool cancelled() const { return m_cancelled; }
 
 private:
-    SharedState& m_state;
+    FlapDialogValues& m_flap;
+    PanelTexts& m_displays;
+    bool m_cancelled = false;
     double m_savedLength, m_savedDeflection;
     std::string m_lengthText, m_deflectionText;
     int m_lengthSlider = 0, m_deflectionSlider = 0;

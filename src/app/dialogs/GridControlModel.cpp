@@ -20,9 +20,9 @@ std::vector<std::string> Steps(int from, int to, int step) {
 
 } // namespace
 
-GridControlModel::GridControlModel(SharedState& state)
-    : m_state(state), m_around(std::to_string(state.MeshX)), m_radial(std::to_string(state.MeshY)),
-      m_radius(FreeForm(state.OuterRadius)), m_slider(sliderFor(state.GridCluster)) {}
+GridControlModel::GridControlModel(MeshInputs& mesh)
+    : m_mesh(mesh), m_around(std::to_string(mesh.MeshX)), m_radial(std::to_string(mesh.MeshY)),
+      m_radius(FreeForm(mesh.OuterRadius)), m_slider(sliderFor(mesh.GridCluster)) {}
 
 std::vector<std::string> GridControlModel::pointsAroundList() {
     return Steps(21, 191, 10);
@@ -55,11 +55,7 @@ DialogCheck GridControlModel::check() const {
 }
 
 CommandResult GridControlModel::ok() {
-    return SetMesh(m_state, {m_around, m_radial, m_radius, std::exp(m_slider / 1000.0)});
-}
-
-void GridControlModel::cancel() {
-    m_state.DialogCancelled = 1;
+    return SetMesh(m_mesh, {m_around, m_radial, m_radius, std::exp(m_slider / 1000.0)});
 }
 
 } // namespace ribcraft

@@ -5,15 +5,15 @@
 // both in steps of 10; outer radius 4..20 in steps of 2) and take any typed
 // number. The slider sets the clustering factor exp(position / 1000).
 // OK sets the mesh as SetMesh does (app/Commands.h: the values pulled into
-// what the mesh store holds and what makes a mesh); Cancel changes nothing
-// but DialogCancelled.
+// what the mesh store holds and what makes a mesh); Cancel changes nothing.
+// The dialog sees the mesh settings and nothing else of the state.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Commands.h"
-#include "app/SharedState.h"
+#include "app/Revisions.h"
 #include "app/dialogs/FieldCheck.h"
 
 namespace ribcraft {
@@ -27,7 +27,7 @@ public:
     static constexpr int SliderMin = 0, SliderMax = 100;
 
     // Opening: the boxes show MeshX, MeshY and OuterRadius, the slider the clustering.
-    explicit GridControlModel(SharedState& state);
+    explicit GridControlModel(MeshInputs& mesh);
 
     static std::vector<std::string> pointsAroundList(); // Combo1
     static std::vector<std::string> pointsRadialList(); // Combo2
@@ -53,10 +53,13 @@ public:
 
     // OK: the boxes and the slider's clustering as SetMesh (app/Commands.h) takes them.
     [[nodiscard]] CommandResult ok();
-    void cancel();
+    // Cancel: nothing changes; the command that showed the dialog stops.
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
 
 private:
-    SharedState& m_state;
+    MeshInputs& m_mesh;
+    bool m_cancelled = false;
     std::string m_around, m_radial, m_radius;
     int m_slider = 0;
 };

@@ -2,8 +2,10 @@
 #pragma once
 // Rules of the NACA 4-digit dialog: camber M (0..9), position of maximum
 // camber P (0..9, 0 only without camber) and thickness T (1..30). The values
-// live in the shared state while the dialog edits them; the model keeps the
-// copy taken at opening for Cancel and the texts its three boxes show.
+// live in the section dialogs' values while the dialog edits them; the model
+// keeps the copy taken at opening for Cancel and the texts its three boxes
+// show. The dialog sees those values and the section inputs (which OK
+// changes), nothing else of the state.
 
 #include <string>
 #include <string_view>
@@ -19,11 +21,11 @@ std::string Naca4Designation(int camber, int position, int thickness);
 class Naca4DialogModel {
 public:
     // Opening: takes the private copy and fills the boxes.
-    explicit Naca4DialogModel(SharedState& state);
+    Naca4DialogModel(NacaDialogValues& values, SectionInputs& section);
 
-    int camber() const { return m_state.Naca4Camber; }
-    int position() const { return m_state.Naca4Position; }
-    int thickness() const { return m_state.Naca4Thickness; }
+    int camber() const { return m_values.Naca4Camber; }
+    int position() const { return m_values.Naca4Position; }
+    int thickness() const { return m_values.Naca4Thickness; }
     const std::string& camberText() const { return m_camberText; }       // Text1
     const std::string& positionText() const { return m_positionText; }   // Text2
     const std::string& thicknessText() const { return m_thicknessText; } // Text3
@@ -46,14 +48,17 @@ public:
 
     // OK: the section of the digits, as ChooseNacaSection (app/Commands.h) takes it.
     [[nodiscard]] CommandResult ok();
-    // Cancel: the values at opening come back, DialogCancelled becomes 1.
+    // Cancel: the values at opening come back; the command stops.
     void cancel();
+    bool cancelled() const { return m_cancelled; }
 
 private:
     void afterCamberChange();
     void rewriteTexts();
 
-    SharedState& m_state;
+    NacaDialogValues& m_values;
+    SectionInputs& m_section;
+    bool m_cancelled = false;
     int m_savedCamber, m_savedPosition, m_savedThickness;
     std::string m_camberText, m_positionText, m_thicknessText;
 };

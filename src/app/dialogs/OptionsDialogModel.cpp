@@ -8,8 +8,9 @@
 
 namespace ribcraft {
 
-OptionsDialogModel::OptionsDialogModel(SharedState& state)
-    : m_state(state), m_text(std::to_string(state.PointCount)), m_upper(state.UpperColor), m_lower(state.LowerColor) {}
+OptionsDialogModel::OptionsDialogModel(PointsInputs& points, ViewSettings& view)
+    : m_points(points), m_view(view), m_text(std::to_string(points.PointCount)), m_upper(view.UpperColor),
+      m_lower(view.LowerColor) {}
 
 void OptionsDialogModel::setUpperColor(int palette) {
     if (palette >= 0 && palette <= 15) m_upper = palette;
@@ -33,16 +34,12 @@ DialogCheck OptionsDialogModel::check() const {
 }
 
 CommandResult OptionsDialogModel::ok() {
-    CommandResult result = SetPointCount(m_state, m_text);
-    if (result.ok()) {
-        m_state.UpperColor = m_upper;
-        m_state.LowerColor = m_lower;
-    }
-    return result;
-}
-
-void OptionsDialogModel::cancel() {
-    m_state.DialogCancelled = 1;
+    PointsInputs points = m_points;
+    CommandSeries all;
+    all.add(SetPointCount(points, m_text));
+    if (!all.failed()) all.add(SetSurfaceColors(m_view, m_upper, m_lower));
+    if (!all.failed()) m_points = points;
+    return all.result();
 }
 
 } // namespace ribcraft

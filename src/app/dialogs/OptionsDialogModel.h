@@ -3,7 +3,9 @@
 // The options dialog: the number of points about the airfoil and the colours
 // of the two surfaces. The list offers 20 to 340 in steps of 40; any number
 // may be typed, and OK sets it as SetPointCount does (app/Commands.h). The
-// colours are palette numbers (0..15), taken with the count on OK.
+// colours are palette numbers (0..15), taken with the count on OK
+// (SetSurfaceColors). The dialog sees the point count and the view settings
+// that hold the colours, nothing else of the state.
 
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ public:
     static constexpr int ListStep = 40;
 
     // Opening: the box shows the current PointCount.
-    explicit OptionsDialogModel(SharedState& state);
+    OptionsDialogModel(PointsInputs& points, ViewSettings& view);
 
     // "20", "60", .. "340".
     static std::vector<std::string> countList();
@@ -44,10 +46,14 @@ public:
     // OK: the typed count as SetPointCount takes it, then the two colours; a
     // refused count changes neither.
     [[nodiscard]] CommandResult ok();
-    void cancel();
+    // Cancel: the count and the colours are unchanged; the command stops.
+    void cancel() { m_cancelled = true; }
+    bool cancelled() const { return m_cancelled; }
 
 private:
-    SharedState& m_state;
+    PointsInputs& m_points;
+    ViewSettings& m_view;
+    bool m_cancelled = false;
     std::string m_text;
     int m_upper, m_lower;
 };

@@ -5,7 +5,8 @@
 
 namespace ribcraft {
 
-TemplatesModel::TemplatesModel(const SharedState& state) : m_caption("Print NACA " + state.SectionName + " Template") {
+TemplatesModel::TemplatesModel(const SectionInputs& section)
+    : m_caption("Print NACA " + section.SectionName + " Template") {
     // The count shown at opening is 1, so the Tip Chord box starts disabled.
     sectionsTextChanged(m_sectionsText);
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/SharedState.h"
+#include "app/Revisions.h" // SectionInputs
 
 namespace ribcraft {
 
@@ -25,7 +25,8 @@ struct TemplateJob {
 
 class TemplatesModel {
 public:
-    explicit TemplatesModel(const SharedState& state);
+    // The dialog's caption names the section; nothing else of the state is read.
+    explicit TemplatesModel(const SectionInputs& section);
 
     // The window caption: "Print NACA " + section name + " Template".
     const std::string& caption() const { return m_caption; }

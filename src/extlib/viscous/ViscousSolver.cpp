@@ -80,7 +80,7 @@ struct ViscousSolver::Impl {
     bool solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0);
     // Work space of solveStep, kept between iterations.
     using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-    RowMatrix elimQ, denseRows;
+    RowMatrix elimQ, denseRows, rowsWork;
     Eigen::MatrixXd massSystem;
     Eigen::VectorXd elimP, massRhs;
     Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
@@ -628,14 +628,15 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
                 for (int k = 0; k < 3; ++k)
                     b(e, k) = bl[o][e][k];
             rp.noalias() -= b * elimP.segment<3>(3 * q);
-            qv.noalias() -= b * elimQ.middleRows(3 * q, 3);
+            // Three rows only: a coefficient-wise product, not the general matrix product.
+            qv.noalias() -= b.lazyProduct(elimQ.middleRows(3 * q, 3));
         }
         const Eigen::PartialPivLU<Eigen::Matrix3d> lu(a);
         if (!(std::abs(lu.determinant()) > 0)) return false;
         elimP.segment<3>(3 * v) = lu.solve(rp);
         const Eigen::Matrix3d ainv = lu.inverse();
-        const Eigen::Matrix<double, 3, Eigen::Dynamic, Eigen::RowMajor> rq = qv;
-        qv.noalias() = ainv * rq;
+        rowsWork = qv;
+        qv.noalias() = ainv.lazyProduct(rowsWork);
     }
     massSystem.resize(nt, nt);
     massRhs.resize(nt);
