@@ -45,7 +45,7 @@ std::string lengthText(double v, RibUnit unit) {
     return FormatNumber(v, "0.0###") + unitWord(unit);
 }
 
-Status checkJob(const SharedState& state, const RibJob& job) {
+Status checkJob(const RibSource& source, const RibJob& job) {
     if (job.Ribs < 1 || job.Ribs > MaxRibs)
         return refused("Number of Ribs must be a whole number from 1 to " + std::to_string(MaxRibs) + ".");
     const double least = MinRibChord(job.Unit);
@@ -69,8 +69,7 @@ Status checkJob(const SharedState& state, const RibJob& job) {
             return refused(which + ": width and depth must be greater than 0.");
         if (!n.Top && !n.Bottom) return refused(which + ": choose the top, the bottom or both.");
     }
-    if (!state.HaveSolution || state.PointCount < 2 || state.PointCount + 1 > cap::Outline)
-        return refused("There is no section to export.");
+    if (!source.haveOutline()) return refused("There is no section to export.");
     return Status::Ok();
 }
 
@@ -87,12 +86,12 @@ double depthAt(const Loop& loop, double x) {
 }
 
 // The rib's outlines with its notches, before layout (chord from x = 0).
-Result<RibDrawing::Rib> makeRib(const SharedState& state, const SectionShape& shape, const RibJob& job, int k) {
+Result<RibDrawing::Rib> makeRib(const RibSource& source, const SectionShape& shape, const RibJob& job, int k) {
     const double chord = RibChord(job, k);
     const std::string unit = unitWord(job.Unit);
     const std::string name = "rib #" + std::to_string(k) + " (chord = " + FormatNumber(chord, "###0.00") + unit + ")";
     const double tolerance = RibToleranceMm / MillimetresPer(job.Unit);
-    Loop outline = shape.outline(chord, tolerance, job.IncludeFlap ? AnalysisFlap(state) : SectionFlap{});
+    Loop outline = shape.outline(chord, tolerance, job.IncludeFlap ? AnalysisFlap(source) : SectionFlap{});
     std::vector<Loop> inset;
     if (job.SkinThickness > 0) {
         inset = InnerOutline(outline, job.SkinThickness);
@@ -151,10 +150,10 @@ Result<RibDrawing::Rib> makeRib(const SharedState& state, const SectionShape& sh
     rib.outline = {std::move(outline)};
     rib.inset = std::move(inset);
     const double span = job.Ribs > 1 ? 100.0 * (k - 1) / (job.Ribs - 1) : 0;
-    rib.label.text = state.SectionName + " Airfoil #" + std::to_string(k) +
+    rib.label.text = source.section.SectionName + " Airfoil #" + std::to_string(k) +
                      ": chord = " + FormatNumber(chord, "###0.00") + unit +
                      ";  span location = " + FormatNumber(span, "##0.0") + " %" +
-                     (job.IncludeFlap ? FlapNote(state) : std::string());
+                     (job.IncludeFlap ? FlapNote(source) : std::string());
     return rib;
 }
 
@@ -183,9 +182,9 @@ double MaxRibChord(RibUnit unit) {
     return 1e5 / MillimetresPer(unit);
 }
 
-Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job) {
-    if (Status s = checkJob(state, job); !s.ok()) return s;
-    const Result<SectionShape> shape = CurrentSectionShape(state);
+Result<RibDrawing> LayOutRibs(const RibSource& source, const RibJob& job) {
+    if (Status s = checkJob(source, job); !s.ok()) return s;
+    const Result<SectionShape> shape = CurrentSectionShape(source);
     if (!shape.ok()) return shape.status();
     const SheetSizes size = sizesFor(job.Unit);
     RibDrawing d;
@@ -194,7 +193,7 @@ Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job) {
     // negative while laying out and shifted up at the end.
     double cursor = -size.gap, right = 0;
     for (int k = 1; k <= job.Ribs; ++k) {
-        Result<RibDrawing::Rib> made = makeRib(state, *shape, job, k);
+        Result<RibDrawing::Rib> made = makeRib(source, *shape, job, k);
         if (!made.ok()) return made.status();
         RibDrawing::Rib rib = std::move(made).value();
         double xmin = INFINITY, xmax = -INFINITY, ymin = INFINITY, ymax = -INFINITY;
@@ -224,8 +223,8 @@ Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job) {
     return d;
 }
 
-Status ExportRibs(const SharedState& state, const RibJob& job, const std::string& path) {
-    const Result<RibDrawing> drawing = LayOutRibs(state, job);
+Status ExportRibs(const RibSource& source, const RibJob& job, const std::string& path) {
+    const Result<RibDrawing> drawing = LayOutRibs(source, job);
     if (!drawing.ok()) return drawing.status();
     return WriteFileAtomically(path, job.Svg ? RibSvgText(*drawing) : RibDxfText(*drawing));
 }
@@ -267,12 +266,12 @@ void move(RibDrawing::Rib& rib, double dx, double dy) {
 
 } // namespace
 
-Result<RibDrawing> LayOutWing(const SharedState& state, const Wing& wing, const std::string& folder,
+Result<RibDrawing> LayOutWing(const RibSource& source, const Wing& wing, const std::string& folder,
                               const RibSheet& sheet) {
     if (!std::isfinite(sheet.width) || !std::isfinite(sheet.height) || !std::isfinite(sheet.gap) || sheet.width < 0 ||
         sheet.height < 0 || sheet.gap < 0 || (sheet.width > 0) != (sheet.height > 0))
         return refused("A sheet needs a width, a height and a gap that are not negative.");
-    const Result<std::vector<WingRib>> built = BuildWingRibs(state, wing, folder);
+    const Result<std::vector<WingRib>> built = BuildWingRibs(source, wing, folder);
     if (!built.ok()) return built.status();
     const SheetSizes size = sizesFor(wing.unit);
     const bool sheeting = wing.skinTop > 0 || wing.skinBottom > 0 ||
@@ -364,9 +363,9 @@ Result<RibDrawing> LayOutWing(const SharedState& state, const Wing& wing, const 
     return d;
 }
 
-Status ExportWing(const SharedState& state, const Wing& wing, const std::string& folder, const std::string& path,
+Status ExportWing(const RibSource& source, const Wing& wing, const std::string& folder, const std::string& path,
                   bool svg, const RibSheet& sheet) {
-    const Result<RibDrawing> drawing = LayOutWing(state, wing, folder, sheet);
+    const Result<RibDrawing> drawing = LayOutWing(source, wing, folder, sheet);
     if (!drawing.ok()) return drawing.status();
     return WriteFileAtomically(path, svg ? RibSvgText(*drawing) : RibDxfText(*drawing));
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
+#include "app/RibSection.h"
 #include "base/Status.h"
 #include "io/RibFiles.h"
 
@@ -57,11 +57,11 @@ double RibChord(const RibJob& job, int k);
 // The ribs laid out in drawing units, or the reason they cannot be made:
 // values out of range, no section, a skin too thick for a rib, a notch that
 // does not fit.
-Result<RibDrawing> LayOutRibs(const SharedState& state, const RibJob& job);
+Result<RibDrawing> LayOutRibs(const RibSource& source, const RibJob& job);
 
 // Lays out and writes the file; on any failure no file is written.
 // The outlines follow the section's curve to within 0.02 mm.
-Status ExportRibs(const SharedState& state, const RibJob& job, const std::string& path);
+Status ExportRibs(const RibSource& source, const RibJob& job, const std::string& path);
 
 // The batch command's words: ribs FILE ROOT TIP SECTIONS SKIN [in|cm|mm]
 // [dxf|svg] [flap] [notch PERCENT WIDTH DEPTH top|bottom|both [bare]]...
@@ -84,11 +84,11 @@ struct RibSheet {
 // foot marks to engrave, and its section outline where sheeting makes the
 // part smaller. Nested on sheets, every part keeps the gap from the others
 // and from the sheet's edge; a part larger than a sheet is refused.
-Result<RibDrawing> LayOutWing(const SharedState& state, const Wing& wing, const std::string& folder = "",
+Result<RibDrawing> LayOutWing(const RibSource& source, const Wing& wing, const std::string& folder = "",
                               const RibSheet& sheet = {});
 
 // Lays out and writes the wing's ribs as DXF or SVG; on any failure no file is written.
-Status ExportWing(const SharedState& state, const Wing& wing, const std::string& folder, const std::string& path,
+Status ExportWing(const RibSource& source, const Wing& wing, const std::string& folder, const std::string& path,
                   bool svg, const RibSheet& sheet = {});
 
 // A typed number: the whole text must be one (blanks around it allowed).

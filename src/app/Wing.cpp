@@ -67,10 +67,10 @@ std::vector<Loop> largest(std::vector<Loop> loops) {
     return {std::move(loops[best])};
 }
 
-Result<SectionShape> shapeOf(const SharedState& state, const WingSection& section, const std::string& folder) {
+Result<SectionShape> shapeOf(const RibSource& source, const WingSection& section, const std::string& folder) {
     switch (section.kind) {
     case WingSection::Kind::Current:
-        return CurrentSectionShape(state);
+        return CurrentSectionShape(source);
     case WingSection::Kind::Naca: {
         const std::string& d = section.naca;
         if ((d.size() != 4 && d.size() != 5) || d.find_first_not_of("0123456789") != std::string::npos)
@@ -95,7 +95,7 @@ Result<SectionShape> shapeOf(const SharedState& state, const WingSection& sectio
     return refused("Unknown wing section.");
 }
 
-std::string sectionName(const SharedState& state, const WingSection& section) {
+std::string sectionName(const RibSource& source, const WingSection& section) {
     switch (section.kind) {
     case WingSection::Kind::Naca:
         return "NACA " + section.naca;
@@ -104,7 +104,7 @@ std::string sectionName(const SharedState& state, const WingSection& section) {
         return slash == std::string::npos ? section.file : section.file.substr(slash + 1);
     }
     default:
-        return state.SectionName;
+        return source.section.SectionName;
     }
 }
 
@@ -258,19 +258,19 @@ std::vector<WingStation> WingStations(const Wing& w, std::vector<double>* spanPe
     return out;
 }
 
-Result<std::vector<WingRib>> BuildWingRibs(const SharedState& state, const Wing& w, const std::string& folder) {
+Result<std::vector<WingRib>> BuildWingRibs(const RibSource& source, const Wing& w, const std::string& folder) {
     if (Status s = CheckWing(w); !s.ok()) return s;
-    const Result<SectionShape> rootShape = shapeOf(state, w.root, folder);
+    const Result<SectionShape> rootShape = shapeOf(source, w.root, folder);
     if (!rootShape.ok()) return rootShape.status();
     Result<SectionShape> tipShape = rootShape;
-    if (w.tipDiffers) tipShape = shapeOf(state, w.tip, folder);
+    if (w.tipDiffers) tipShape = shapeOf(source, w.tip, folder);
     if (!tipShape.ok()) return tipShape.status();
     std::vector<double> span;
     const std::vector<WingStation> stations = WingStations(w, &span);
     const double tolerance = RibToleranceMm / MillimetresPer(w.unit);
-    const SectionFlap flap = w.includeFlap ? AnalysisFlap(state) : SectionFlap{};
+    const SectionFlap flap = w.includeFlap ? AnalysisFlap(source) : SectionFlap{};
     const std::string names =
-        w.tipDiffers ? sectionName(state, w.root) + " to " + sectionName(state, w.tip) : sectionName(state, w.root);
+        w.tipDiffers ? sectionName(source, w.root) + " to " + sectionName(source, w.tip) : sectionName(source, w.root);
     const double rootChord = stations.front().chord;
     std::vector<WingRib> ribs;
     for (size_t k = 0; k < stations.size(); ++k) {
@@ -423,7 +423,7 @@ Result<std::vector<WingRib>> BuildWingRibs(const SharedState& state, const Wing&
                     unitWord(w.unit) + "; twist = " + FormatNumber(rib.twist, "0.00") +
                     " deg; span = " + FormatNumber(rib.span, "##0.0") + " %" +
                     (w.stockThickness > 0 ? "; stock " + lengthText(w.stockThickness, w.unit) : std::string()) +
-                    (w.includeFlap ? FlapNote(state) : std::string());
+                    (w.includeFlap ? FlapNote(source) : std::string());
         ribs.push_back(std::move(rib));
     }
 

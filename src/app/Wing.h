@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedState.h"
+#include "app/RibSection.h"
 #include "base/Loop.h"
 #include "base/Status.h"
 #include "io/Json.h"
@@ -125,7 +125,7 @@ std::vector<WingStation> WingStations(const Wing& wing, std::vector<double>* spa
 
 // Every rib, or why they cannot be made. `folder` is where file sections
 // are looked for.
-Result<std::vector<WingRib>> BuildWingRibs(const SharedState& state, const Wing& wing, const std::string& folder = "");
+Result<std::vector<WingRib>> BuildWingRibs(const RibSource& source, const Wing& wing, const std::string& folder = "");
 
 // The wing file.
 JsonValue WingToJson(const Wing& wing);

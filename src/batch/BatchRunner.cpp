@@ -334,7 +334,7 @@ CommandResult BatchRunner::ribsCommand(const std::vector<std::string>& w) {
     if (w.size() < 6 || !parseNumber(w[2], chord)) return wingRibsCommand(w);
     const Result<RibJob> job = ParseRibsCommand(w);
     if (!job.ok()) return CommandResult::from(job.status());
-    return CommandResult::from(ExportRibs(m_state, *job, w[1]));
+    return CommandResult::from(ExportRibs(RibSource(m_state), *job, w[1]));
 }
 
 CommandResult BatchRunner::reportCommand(const std::vector<std::string>&) {
@@ -398,7 +398,7 @@ CommandResult BatchRunner::wingCommand(const std::vector<std::string>& w) {
     // The sections it names must be there now, not when the ribs are drawn.
     const size_t slash = w[1].find_last_of('/');
     const std::string folder = slash == std::string::npos ? "" : w[1].substr(0, slash);
-    const Result<std::vector<WingRib>> ribs = BuildWingRibs(m_state, *wing, folder);
+    const Result<std::vector<WingRib>> ribs = BuildWingRibs(RibSource(m_state), *wing, folder);
     if (!ribs.ok()) return CommandResult::from(ribs.status());
     m_wing = std::make_unique<Wing>(std::move(wing).value());
     m_wingFolder = folder;
@@ -423,7 +423,7 @@ CommandResult BatchRunner::wingRibsCommand(const std::vector<std::string>& w) {
             return fail(usage);
         }
     }
-    if (const Status s = ExportWing(m_state, *m_wing, m_wingFolder, file, svg, sheet); !s.ok())
+    if (const Status s = ExportWing(RibSource(m_state), *m_wing, m_wingFolder, file, svg, sheet); !s.ok())
         return fail(s.message());
     return {};
 }

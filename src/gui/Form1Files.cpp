@@ -178,14 +178,14 @@ void Form1::PrinterSetupCommand() {
 
 void Form1::ExportRibsCommand() {
     HideTip();
-    FrmExportRibs dialog(m_state, this, m_lastRibExport.get());
+    FrmExportRibs dialog(RibSource(m_state), this, m_lastRibExport.get());
     if (dialog.exec() == QDialog::Accepted) m_lastRibExport = std::make_shared<RibExportModel>(dialog.model());
 }
 
 void Form1::PrintTemplatesCommand() {
     HideTip();
     // The templates go to the printer (page size, orientation) chosen in Printer Setup.
-    Form3 dialog(m_state, this, &printer(), m_lastTemplates.get());
+    Form3 dialog(RibSource(m_state), this, &printer(), m_lastTemplates.get());
     if (dialog.exec() == QDialog::Accepted) m_lastTemplates = std::make_shared<TemplatesModel>(dialog.model());
 }
 

@@ -32,10 +32,15 @@
 
 namespace ribcraft {
 
-// The templates OK asked for, computed on a copy of the state beside the
-// window; the dialog's own state is never touched by the worker.
+// The templates OK asked for, computed beside the window on a copy of the
+// groups they are cut from; the window's state is never touched by the worker.
 struct Form3::PrepareJob {
-    SharedState state;
+    SectionInputs section;
+    PointsInputs points;
+    FlapInputs flap;
+    bool haveSolution = false;
+    int32_t sectionNumber = 0;
+    RibSource source() const { return {section, points, flap, haveSolution, sectionNumber}; }
     TemplateJob job;
     std::unique_ptr<Wing> wing;
     std::string folder;
@@ -44,8 +49,8 @@ struct Form3::PrepareJob {
     QThread* thread = nullptr;
 };
 
-Form3::Form3(const SharedState& state, QWidget* parent, QPrinter* printer, const TemplatesModel* last)
-    : QDialog(parent), m_state(state), m_model(std::make_unique<TemplatesModel>(state)), m_printer(printer) {
+Form3::Form3(const RibSource& source, QWidget* parent, QPrinter* printer, const TemplatesModel* last)
+    : QDialog(parent), m_source(source), m_model(std::make_unique<TemplatesModel>(source.section)), m_printer(printer) {
     if (last) m_model->restore(*last);
     if (!m_printer) {
         m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -204,8 +209,8 @@ CommandResult Form3::printToPrinter(QPrinter& printer, const PreparedTemplates& 
 }
 
 CommandResult Form3::print(Surface& target) {
-    if (m_wing) return PrintWingTemplates(target, m_state, *m_wing, m_wingFolder);
-    return PrintTemplates(target, m_state, m_model->job());
+    if (m_wing) return PrintWingTemplates(target, m_source, *m_wing, m_wingFolder);
+    return PrintTemplates(target, m_source, m_model->job());
 }
 
 void Form3::openWing() {
@@ -259,13 +264,17 @@ bool Form3::preparing() const {
 
 void Form3::startPreparing() {
     auto job = std::make_shared<PrepareJob>();
-    job->state = m_state;
+    job->section = m_source.section;
+    job->points = m_source.points;
+    job->flap = m_source.flap;
+    job->haveSolution = m_source.haveSolution;
+    job->sectionNumber = m_source.sectionNumber;
     job->job = m_model->job();
     if (m_wing) job->wing = std::make_unique<Wing>(*m_wing);
     job->folder = m_wingFolder;
     QThread* thread = QThread::create([job] {
-        job->result = job->wing ? PrepareWingTemplates(job->state, *job->wing, job->folder, &job->control)
-                                : PrepareTemplates(job->state, job->job, &job->control);
+        job->result = job->wing ? PrepareWingTemplates(job->source(), *job->wing, job->folder, &job->control)
+                                : PrepareTemplates(job->source(), job->job, &job->control);
     });
     job->thread = thread;
     connect(thread, &QThread::finished, this, [this, job] { preparingFinished(job); });

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "app/CommandResult.h"
-#include "app/SharedState.h"
+#include "app/RibSection.h"
 #include "app/Wing.h"
 #include "app/dialogs/TemplatesModel.h"
 #include "plot/Templates.h"
@@ -48,9 +48,9 @@ class Form3 : public QDialog {
 public:
     // printer: the window's printer (from "Printer Setup"); null makes one of its own.
     // last: the values of the dialog's previous use, shown again (none: the start-up values).
-    // The templates are cut from the solved section: the dialog reads the
-    // whole state and changes none of it.
-    explicit Form3(const SharedState& state, QWidget* parent = nullptr, QPrinter* printer = nullptr,
+    // The templates are cut from the solved section: the dialog reads only
+    // the groups they are cut from (RibSource) and changes none of them.
+    explicit Form3(const RibSource& source, QWidget* parent = nullptr, QPrinter* printer = nullptr,
                    const TemplatesModel* last = nullptr);
     ~Form3() override;
 
@@ -92,7 +92,7 @@ private:
     QLineEdit* addRow(QGridLayout* grid, int row, const QString& label, int index);
     void showModel();
 
-    const SharedState& m_state;
+    const RibSource m_source;
     std::unique_ptr<TemplatesModel> m_model;
     QLineEdit* m_root = nullptr;
     QLineEdit* m_tip = nullptr;

@@ -37,8 +37,8 @@ QLineEdit* box(QWidget* owner, const char* name, const std::string& text, int wi
 
 } // namespace
 
-FrmExportRibs::FrmExportRibs(const SharedState& state, QWidget* parent, const RibExportModel* last)
-    : QDialog(parent), m_state(state), m_model(std::make_unique<RibExportModel>(state)) {
+FrmExportRibs::FrmExportRibs(const RibSource& source, QWidget* parent, const RibExportModel* last)
+    : QDialog(parent), m_source(source), m_model(std::make_unique<RibExportModel>(source.section)) {
     if (last) m_model->restore(*last);
     setObjectName("FrmExportRibs");
     setWindowTitle(q(m_model->caption()));
@@ -241,10 +241,10 @@ void FrmExportRibs::ok() {
         if (m_model->hasWing()) {
             // An opened wing: its ribs with the values the boxes now hold.
             const Result<Wing> wing = m_model->wingFromValues();
-            m_lastStatus = wing.ok() ? ExportWing(m_state, *wing, m_model->wingFolder(), path.toStdString(), job->Svg)
+            m_lastStatus = wing.ok() ? ExportWing(m_source, *wing, m_model->wingFolder(), path.toStdString(), job->Svg)
                                      : wing.status();
         } else {
-            m_lastStatus = ExportRibs(m_state, *job, path.toStdString());
+            m_lastStatus = ExportRibs(m_source, *job, path.toStdString());
         }
     }
     if (!m_lastStatus.ok()) {

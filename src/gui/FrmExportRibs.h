@@ -19,7 +19,7 @@
 #include <array>
 #include <memory>
 
-#include "app/SharedState.h"
+#include "app/RibSection.h"
 #include "app/dialogs/RibExportModel.h"
 #include "base/Status.h"
 
@@ -34,7 +34,9 @@ class FrmExportRibs : public QDialog {
     Q_OBJECT
 public:
     // last: the values of the dialog's previous use, shown again (none: the start-up values).
-    explicit FrmExportRibs(const SharedState& state, QWidget* parent = nullptr, const RibExportModel* last = nullptr);
+    // The ribs are cut from the solved section: the dialog reads only the
+    // groups they are cut from (RibSource) and changes none of them.
+    explicit FrmExportRibs(const RibSource& source, QWidget* parent = nullptr, const RibExportModel* last = nullptr);
     ~FrmExportRibs() override;
 
     const RibExportModel& model() const { return *m_model; }
@@ -63,7 +65,7 @@ private:
     void openWing();
     void saveWing();
 
-    const SharedState& m_state;
+    const RibSource m_source;
     std::unique_ptr<RibExportModel> m_model;
     QLineEdit* m_root = nullptr;
     QLineEdit* m_tip = nullptr;

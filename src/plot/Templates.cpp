@@ -58,7 +58,7 @@ std::string unitText(bool centimetres) {
 }
 
 // Checks of the values alone.
-CommandResult checkValues(const SharedState& state, const TemplateJob& job) {
+CommandResult checkValues(const RibSource& source, const TemplateJob& job) {
     if (!allFinite({job.RootChord, job.TipChord, job.SkinThickness, job.Sections}))
         return CommandResult::failure("The template dimensions are not numbers: nothing was printed.");
     if (RoundHalfEven(job.Sections) < 1)
@@ -74,8 +74,7 @@ CommandResult checkValues(const SharedState& state, const TemplateJob& job) {
         return CommandResult::failure("Tip Chord must be at least " + FormatNumber(least, "0.0###") +
                                       unitText(job.Centimetres) + ": nothing was printed.");
     if (job.SkinThickness < 0) return CommandResult::failure("Skin Thickness cannot be negative: nothing was printed.");
-    if (!state.HaveSolution || state.PointCount < 2 || state.PointCount + 1 > cap::Outline)
-        return CommandResult::failure("There is no section to print: nothing was printed.");
+    if (!source.haveOutline()) return CommandResult::failure("There is no section to print: nothing was printed.");
     return {};
 }
 
@@ -322,27 +321,27 @@ std::string TemplateLabel(const std::string& sectionName, int section, double ch
            ";  span location = " + FormatNumber(span, "##0.0") + " % " + " Page " + std::to_string(page);
 }
 
-Result<RibOutlines> TemplateRib(const SharedState& state, double chord, double skin, bool includeFlap,
+Result<RibOutlines> TemplateRib(const RibSource& source, double chord, double skin, bool includeFlap,
                                 bool centimetres) {
-    const Result<SectionShape> shape = CurrentSectionShape(state);
+    const Result<SectionShape> shape = CurrentSectionShape(source);
     if (!shape.ok()) return shape.status();
     RibOutlines rib;
     const double tolerance = RibToleranceMm / (centimetres ? 10 : 25.4);
-    rib.outline = shape->outline(chord, tolerance, includeFlap ? AnalysisFlap(state) : SectionFlap{});
+    rib.outline = shape->outline(chord, tolerance, includeFlap ? AnalysisFlap(source) : SectionFlap{});
     rib.inset = InnerOutline(rib.outline, skin);
     if (skin > 0 && rib.inset.empty())
         return Status::Error(ErrorKind::InvalidInput, "The skin is too thick for a rib of this chord.");
     return rib;
 }
 
-CommandResult CheckTemplateJob(const SharedState& state, const TemplateJob& job) {
-    if (CommandResult r = checkValues(state, job); !r.ok()) return r;
+CommandResult CheckTemplateJob(const RibSource& source, const TemplateJob& job) {
+    if (CommandResult r = checkValues(source, job); !r.ok()) return r;
     const int sections = RoundHalfEven(job.Sections);
     if (job.SkinThickness == 0) return {};
     // The chords run linearly, so the thinner end decides whether the skin fits every rib.
     for (const int s : {1, sections}) {
         const double c = TemplateChord(job.RootChord, job.TipChord, sections, s);
-        if (!TemplateRib(state, c, job.SkinThickness, job.IncludeFlap, job.Centimetres).ok())
+        if (!TemplateRib(source, c, job.SkinThickness, job.IncludeFlap, job.Centimetres).ok())
             return CommandResult::failure("The skin of " + FormatNumber(job.SkinThickness, "0.0###") +
                                           unitText(job.Centimetres) + " is too thick for Airfoil #" +
                                           std::to_string(s) + " (chord = " + FormatNumber(c, "###0.00") +
@@ -396,14 +395,14 @@ Status cancelledWork() {
 
 } // namespace
 
-Result<PreparedTemplates> PrepareTemplates(const SharedState& state, const TemplateJob& job, WorkControl* control) {
-    if (CommandResult checked = checkValues(state, job); !checked.ok()) return checked.status();
+Result<PreparedTemplates> PrepareTemplates(const RibSource& source, const TemplateJob& job, WorkControl* control) {
+    if (CommandResult checked = checkValues(source, job); !checked.ok()) return checked.status();
     const int sections = RoundHalfEven(job.Sections);
     if (sections > MaxTemplatePages * 100)
         return Status::Error(ErrorKind::InvalidInput, "The templates need more than " +
                                                           std::to_string(MaxTemplatePages) +
                                                           " pages: nothing was printed.");
-    if (CommandResult checked = CheckTemplateJob(state, job); !checked.ok()) return checked.status();
+    if (CommandResult checked = CheckTemplateJob(source, job); !checked.ok()) return checked.status();
     PreparedTemplates prepared;
     prepared.centimetres = job.Centimetres;
     for (int s = 1; s <= sections; ++s) {
@@ -412,15 +411,15 @@ Result<PreparedTemplates> PrepareTemplates(const SharedState& state, const Templ
             control->progress(s - 1, sections);
         }
         const double chord = TemplateChord(job.RootChord, job.TipChord, sections, s);
-        Result<RibOutlines> rib = TemplateRib(state, chord, job.SkinThickness, job.IncludeFlap, job.Centimetres);
+        Result<RibOutlines> rib = TemplateRib(source, chord, job.SkinThickness, job.IncludeFlap, job.Centimetres);
         if (!rib.ok()) return Status::Error(rib.status().kind(), rib.status().message() + " Nothing was printed.");
         Printed p;
         p.solid = {rib->outline};
         p.dashed = rib->inset;
         const std::string full =
-            TemplateLabel(state.SectionName, s, chord, job.Centimetres, TemplateSpan(sections, s), 0);
+            TemplateLabel(source.section.SectionName, s, chord, job.Centimetres, TemplateSpan(sections, s), 0);
         p.labelBefore = full.substr(0, full.size() - 1); // the label ends in the page number 0
-        p.labelAfter = job.IncludeFlap ? FlapNote(state) : std::string();
+        p.labelAfter = job.IncludeFlap ? FlapNote(source) : std::string();
         prepared.items.push_back(std::move(p));
         prepared.chords.push_back(chord);
     }
@@ -435,9 +434,9 @@ CommandResult PrintPreparedTemplates(Surface& target, const PreparedTemplates& p
     return printAll(target, prepared.items, prepared.centimetres, *m, prepared.chords);
 }
 
-CommandResult PrintTemplates(Surface& target, const SharedState& state, const TemplateJob& job) {
+CommandResult PrintTemplates(Surface& target, const RibSource& source, const TemplateJob& job) {
     if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
-    if (CommandResult checked = checkValues(state, job); !checked.ok()) return checked;
+    if (CommandResult checked = checkValues(source, job); !checked.ok()) return checked;
     const int sections = RoundHalfEven(job.Sections);
     const Result<PageMetrics> m = metricsOf(target, job.Centimetres);
     if (!m.ok()) return CommandResult::from(m.status());
@@ -447,18 +446,18 @@ CommandResult PrintTemplates(Surface& target, const SharedState& state, const Te
     if (m->strips(longest) > MaxTemplatePages)
         return CommandResult::failure("The root chord needs more than " + std::to_string(MaxTemplatePages) +
                                       " pages: nothing was printed.");
-    const Result<PreparedTemplates> prepared = PrepareTemplates(state, job);
+    const Result<PreparedTemplates> prepared = PrepareTemplates(source, job);
     if (!prepared.ok()) return CommandResult::from(prepared.status());
     return printAll(target, prepared->items, job.Centimetres, *m, prepared->chords);
 }
 
-Result<PreparedTemplates> PrepareWingTemplates(const SharedState& state, const Wing& wing, const std::string& folder,
+Result<PreparedTemplates> PrepareWingTemplates(const RibSource& source, const Wing& wing, const std::string& folder,
                                                WorkControl* control) {
     if (control) {
         if (control->cancelled()) return cancelledWork();
         control->progress(0, 0); // the ribs come in one piece: no count to show
     }
-    const Result<std::vector<WingRib>> ribs = BuildWingRibs(state, wing, folder);
+    const Result<std::vector<WingRib>> ribs = BuildWingRibs(source, wing, folder);
     if (!ribs.ok()) return Status::Error(ribs.status().kind(), ribs.status().message() + " Nothing was printed.");
     if (control && control->cancelled()) return cancelledWork();
     if (ribs->size() > static_cast<size_t>(MaxTemplatePages) * 100)
@@ -494,10 +493,10 @@ Result<PreparedTemplates> PrepareWingTemplates(const SharedState& state, const W
     return prepared;
 }
 
-CommandResult PrintWingTemplates(Surface& target, const SharedState& state, const Wing& wing,
+CommandResult PrintWingTemplates(Surface& target, const RibSource& source, const Wing& wing,
                                  const std::string& folder) {
     if (!target.IsPrinter()) return CommandResult::failure("Templates are printed on the printer only.");
-    const Result<PreparedTemplates> prepared = PrepareWingTemplates(state, wing, folder);
+    const Result<PreparedTemplates> prepared = PrepareWingTemplates(source, wing, folder);
     if (!prepared.ok()) return CommandResult::from(prepared.status());
     const Result<PageMetrics> m = metricsOf(target, prepared->centimetres);
     if (!m.ok()) return CommandResult::from(m.status());

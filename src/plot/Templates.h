@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/CommandResult.h"
-#include "app/SharedState.h"
+#include "app/RibSection.h"
 #include "app/WorkControl.h"
 #include "app/dialogs/TemplatesModel.h"
 #include "geometry/RibGeometry.h"
@@ -55,13 +55,13 @@ struct RibOutlines {
 // The rib of the given chord, cut from the current section (with the
 // analysis flap only when asked) to within 0.02 mm of its curve; refused
 // (with the words "too thick") when the skin leaves no inner outline.
-Result<RibOutlines> TemplateRib(const SharedState& state, double chord, double skin, bool includeFlap = false,
+Result<RibOutlines> TemplateRib(const RibSource& source, double chord, double skin, bool includeFlap = false,
                                 bool centimetres = false);
 
 // Checks that need no printer: the count, the chords (at least a
 // millimetre), the skin (not negative, and thin enough for every rib) and the
 // section. The message says that nothing was printed.
-CommandResult CheckTemplateJob(const SharedState& state, const TemplateJob& job);
+CommandResult CheckTemplateJob(const RibSource& source, const TemplateJob& job);
 
 // Width of the band at the right of every page that holds the calibration
 // bar (1 in, or 2.5 cm), and the bar itself: 5 in with quarter-inch ticks, or
@@ -92,29 +92,29 @@ struct PreparedTemplates {
 // refuses a job (before any outline is computed where the values decide).
 // `control`, when given, counts one step per template and stops the work
 // when cancelled (the result is then a Cancelled refusal).
-Result<PreparedTemplates> PrepareTemplates(const SharedState& state, const TemplateJob& job,
+Result<PreparedTemplates> PrepareTemplates(const RibSource& source, const TemplateJob& job,
                                            WorkControl* control = nullptr);
 // The same for the ribs of a wing (see PrintWingTemplates).
 struct Wing;
-Result<PreparedTemplates> PrepareWingTemplates(const SharedState& state, const Wing& wing,
+Result<PreparedTemplates> PrepareWingTemplates(const RibSource& source, const Wing& wing,
                                                const std::string& folder = "", WorkControl* control = nullptr);
 // Prints prepared templates on target, which must be a printer: the layout,
 // the page checks and the drawing. Ends the document when done.
 CommandResult PrintPreparedTemplates(Surface& target, const PreparedTemplates& prepared);
 
-// Prints the templates of the current section (state.SectionX/SectionY, closed
-// loop of PointCount + 1 points) on target, which must be a printer. Nothing
+// Prints the templates of the current section (the source's section shape,
+// cut to each template's chord) on target, which must be a printer. Nothing
 // is drawn when the job cannot be printed: whatever CheckTemplateJob refuses,
 // no printable area, or more than MaxTemplatePages pages.
 // Ends the document when done.
-CommandResult PrintTemplates(Surface& target, const SharedState& state, const TemplateJob& job);
+CommandResult PrintTemplates(Surface& target, const RibSource& source, const TemplateJob& job);
 
 // Prints the ribs of a wing the same way: each rib's part and holes solid,
 // its section outline dashed where sheeting or stock make the part smaller,
 // chord line, datum and foot marks dotted; the label is the rib's own. A wing
 // in inches prints on the inch scale, one in centimetres or millimetres on
 // the centimetre scale. `folder` is where the wing's section files are.
-CommandResult PrintWingTemplates(Surface& target, const SharedState& state, const Wing& wing,
+CommandResult PrintWingTemplates(Surface& target, const RibSource& source, const Wing& wing,
                                  const std::string& folder = "");
 
 } // namespace ribcraft
