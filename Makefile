@@ -26,9 +26,13 @@ bench: build
 	for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # Any sanitizer report fails the test that meets it (no recovery, halt on the first error).
+# Debug keeps the assertions; -O1 instead of -O0 makes the solvers several times faster under
+# ASan, and line tables (-g1) are all a report's stack needs, at a fraction of full debug
+# information's compile time.
 asan:
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp $(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DRIBCRAFT_SANITIZE=ON -DRIBCRAFT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug"
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp $(MAKE) test BUILD=build-asan \
+	  CMAKE_FLAGS="-DRIBCRAFT_SANITIZE=ON -DRIBCRAFT_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG='-O1 -g1'"
 
 # Fuzz runs of every target under AddressSanitizer and UBSan, built with clang in its own folder,
 # FUZZ_SECONDS each (one after the other), inputs up to 64 KiB. Inputs a run keeps go to

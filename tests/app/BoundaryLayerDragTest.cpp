@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../Sampling.h"
 #include "app/BoundaryLayer.h"
 #include "app/Recompute.h"
 #include "app/ReportSource.h"
@@ -49,10 +50,13 @@ SharedState solve(const Case& c, CommandResult& r) {
 TEST(BoundaryLayerDrag, EveryDragIsBoundedOrNotAvailableWithItsSeparation) {
     // NACA 0012 at 20 degrees and Re 6e6 gave Cd 6.4e15 from Squire-Young at a
     // separation near the nose; 102 of 384 cases of such a sweep gave Cd > 0.1.
-    int available = 0, notAvailable = 0;
+    // Sanitizer builds take every third case: with eight angles a Reynolds number, each
+    // section still meets every angle across its three Reynolds numbers.
+    int available = 0, notAvailable = 0, index = 0;
     for (const char* section : {"0012", "2412", "4415", "23012"})
         for (double re : {1e5, 1e6, 6e6})
             for (double alpha : {-12.0, -4.0, 0.0, 4.0, 8.0, 12.0, 16.0, 20.0}) {
+                if (!test::CaseRuns(index++, 3)) continue;
                 const Case c{section, re, alpha, 120};
                 SCOPED_TRACE(describe(c));
                 CommandResult r;
@@ -77,8 +81,9 @@ TEST(BoundaryLayerDrag, EveryDragIsBoundedOrNotAvailableWithItsSeparation) {
                 }
             }
     // Both kinds occur: attached layers at moderate angles, separated ones at 20 degrees.
-    EXPECT_GT(available, 30);
-    EXPECT_GT(notAvailable, 10);
+    const int share = test::Sanitized ? 3 : 1;
+    EXPECT_GT(available, 30 / share);
+    EXPECT_GT(notAvailable, 10 / share);
 }
 
 // Reference drags made by another integral-boundary-layer program (see the
@@ -111,7 +116,10 @@ TEST(BoundaryLayerDrag, AttachedLayersConvergeWithThePointCountAndMatchReference
     for (const Reference& ref : refs) {
         double finest = 0;
         std::vector<double> cds;
+        // Sanitizer builds take every third point count from the finest on (340 and 200).
+        int index = 0;
         for (int points : {340, 300, 260, 200, 160, 120}) {
+            if (!test::CaseRuns(index++, 3)) continue;
             Case c = ref.c;
             c.points = points;
             SCOPED_TRACE(describe(c));

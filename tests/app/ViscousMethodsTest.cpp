@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../Sampling.h"
 #include "analysis/Drag.h"
 #include "app/BoundaryLayer.h"
 #include "app/DragDriver.h"
@@ -50,9 +51,12 @@ void expectRelative(double a, double b, double tolerance, const char* what) {
 // transition of one surface equal to those of the other within 0.5 %, in the
 // panel solution, the integral layer and the detailed layer.
 TEST(MirrorSymmetry, EveryMethodAtOppositeAngles) {
+    // Sanitizer builds take every fifth case: each point count, Reynolds number and angle once.
+    int index = 0;
     for (int points : {80, 160})
         for (double re : {1e6, 3e6})
             for (double alpha : {0.0, 2.0, 6.0}) {
+                if (!test::CaseRuns(index++, 5)) continue;
                 SCOPED_TRACE(::testing::Message() << points << " points, Re " << re << ", " << alpha << " deg");
                 SharedState up = solved("0012", alpha, re, points), down = solved("0012", -alpha, re, points);
                 EXPECT_NEAR(up.ClPanel, -down.ClPanel, 1e-4);
@@ -129,13 +133,17 @@ TEST(SurfaceStationsOnSections, FlappedSection) {
 
 // Ordinary sections at ordinary angles stay attached to the trailing edge.
 TEST(SeparationWarning, NotAtOrdinaryAngles) {
+    // Sanitizer builds take every third case.
+    int index = 0;
     for (double re : {1e6, 3e6}) {
         for (double alpha : {0.0, 2.0, 4.0, 6.0, 8.0}) {
+            if (!test::CaseRuns(index++, 3)) continue;
             SharedState s = solved("0012", alpha, re);
             const CommandResult r = BoundaryLayer(s);
             EXPECT_TRUE(r.ok() && r.warning.empty()) << "0012 " << alpha << " " << re << ": " << r.warning;
         }
         for (double alpha : {-2.0, 0.0, 2.0, 4.0, 6.0, 8.0}) {
+            if (!test::CaseRuns(index++, 3)) continue;
             SharedState s = solved("2412", alpha, re);
             const CommandResult r = BoundaryLayer(s);
             EXPECT_TRUE(r.ok() && r.warning.empty()) << "2412 " << alpha << " " << re << ": " << r.warning;
@@ -186,8 +194,11 @@ TEST(Smoothness, IntegralLayerDragOverTheAngle) {
 }
 
 TEST(Smoothness, DetailedLayerDragOverTheAngle) {
+    // Sanitizer builds sweep 2412 at Re 1e6 and 4412 at 3e6 (whole sweeps: neighbours are compared).
+    int index = 0;
     for (const char* section : {"2412", "4412"})
         for (double re : {1e6, 3e6}) {
+            if (!test::CaseRuns(index++, 3)) continue;
             std::vector<double> cd;
             for (double alpha = -4; alpha <= 10.001; alpha += 1) {
                 SharedState s = solved(section, alpha, re);
