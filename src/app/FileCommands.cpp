@@ -109,6 +109,12 @@ std::string AsciiFileText(const SharedState& s) {
         const CoupledLayer &u = s.Coupled.Upper, &l = s.Coupled.Lower;
         return JoinCrLf(CoupledCpLines(s.SectionName, s.Texts.AngleDisplay, u.x, u.cp, l.x, l.cp));
     }
+    // Its thickness and friction graphs too; the profile graphs stay the detailed layer's.
+    if (s.VFlag == ViewCode::BoundaryLayer && HaveCoupledSolution(s) && s.BlDisplayOpt >= BlSubView::UpperThickness &&
+        s.BlDisplayOpt <= BlSubView::LowerFriction) {
+        const CoupledLayer& c = s.BlDisplayOpt % 2 == 1 ? s.Coupled.Upper : s.Coupled.Lower;
+        return JoinCrLf(CoupledLayerLines(s.BlDisplayOpt, s.SectionName, s.re, {c.s, c.deltaStar, c.theta, c.cf}));
+    }
     AsciiExportSources src;
     src.VFlag = s.VFlag;
     src.sectionName = s.SectionName;

@@ -168,6 +168,30 @@ std::vector<std::string> BoundaryLayerLines(int blDisplayOpt, const BlExportInpu
     return lines;
 }
 
+std::vector<std::string> CoupledLayerLines(int blDisplayOpt, std::string_view sectionName, double re,
+                                           const CoupledLayerExport& layer) {
+    if (blDisplayOpt < BlSubView::UpperThickness || blDisplayOpt > BlSubView::LowerFriction) return {};
+    const bool upper = blDisplayOpt % 2 == 1;
+    const bool friction = blDisplayOpt >= BlSubView::UpperFriction;
+    const std::string surface = upper ? "Upper" : "Lower";
+    std::vector<std::string> lines{
+        std::string(friction ? "Friction Coeff. on the " : "Boundary Layer Thickness on the ") + surface +
+            " Surface, coupled viscous solution",
+        "Airfoil: " + std::string(sectionName) + " Reynolds Number: " + FreeForm(re)};
+    const auto block = [&](const std::string& heading, const std::vector<double>& v) {
+        const size_t n = std::min(layer.s.size(), v.size());
+        lines.push_back(heading + FreeForm(static_cast<double>(n)) + " Points");
+        appendStations(lines, layer.s, v);
+    };
+    if (friction) {
+        block("Skin Friction (s,Cf) ", layer.cf);
+    } else {
+        block("Displacement Thickness (s,delta*) ", layer.deltaStar);
+        block("Momentum Thickness (s,theta) ", layer.theta);
+    }
+    return lines;
+}
+
 std::vector<std::string> FourierListingLines(std::span<const float, 9> a) {
     std::vector<std::string> lines{"   FOURIER COEFFICIENTS FOR", "   THIN AIRFOIL COMPUTATIONS", ""};
     for (int k = 0; k <= 8; ++k)

@@ -91,6 +91,16 @@ int BlProfileStation(int stationCount, int profile, int profileCount);
 // View 7 with BlDisplayOpt 1..6; an unknown option gives no lines.
 std::vector<std::string> BoundaryLayerLines(int blDisplayOpt, const BlExportInput& bl);
 
+// The thickness and friction graphs of the coupled solution's layer on one
+// surface, against the distance from the stagnation point: displacement and
+// momentum thickness as two blocks, or the skin friction. Empty for the
+// profile graphs (an integral layer has no profiles).
+struct CoupledLayerExport {
+    std::vector<double> s, deltaStar, theta, cf;
+};
+std::vector<std::string> CoupledLayerLines(int blDisplayOpt, std::string_view sectionName, double re,
+                                           const CoupledLayerExport& layer);
+
 // View 9: the listing of the thin-airfoil Fourier coefficients A0..A8, as the view shows it.
 std::vector<std::string> FourierListingLines(std::span<const float, 9> a);
 

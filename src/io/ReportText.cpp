@@ -106,11 +106,15 @@ std::vector<ReportLine> ReportLines(const ReportInputs& in) {
     return lines;
 }
 
-std::vector<std::string> ReportSourceNotes() {
-    return {
+std::vector<std::string> ReportSourceNotes(bool coupled) {
+    std::vector<std::string> notes{
         "    Thin Airfoil: thin-airfoil theory of the mean line, as in the results panel.",
         "    Panel: inviscid panel solution; its drag is the integral boundary-layer estimate of the results panel.",
         "    Panel/B. Layer: the panel solution corrected by the detailed boundary layer."};
+    if (coupled)
+        notes.push_back("    Coupled Viscous: panel solution and boundary layer solved together (stall and laminar "
+                        "bubbles included); N/A where it did not converge.");
+    return notes;
 }
 
 } // namespace ribcraft

@@ -56,8 +56,9 @@ std::vector<ReportLine> ReportLines(const ReportInputs& in);
 
 // Where each column of the table comes from, shown under the report in the
 // window (the same coefficient differs between the columns). Not part of the
-// report's text lines, which keep their described layout.
-std::vector<std::string> ReportSourceNotes();
+// report's text lines, which keep their described layout. The coupled
+// solution's note only while its column is shown.
+std::vector<std::string> ReportSourceNotes(bool coupled);
 
 // Derived cells of one column: Cm(c/4) and the centre of pressure ("27%c"). The centre of pressure is
 // -Cm(LE) / normal force, the point of the chord about which the moment vanishes, so that it agrees with

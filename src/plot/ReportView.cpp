@@ -12,7 +12,8 @@ void Report(Surface& target, const SharedState& state) {
     target.SetCurrentY(target.ScaleTop());
     target.SetCurrentX(target.ScaleLeft());
     const double savedSize = target.FontSize();
-    for (const ReportLine& line : ReportLines(ReportInputsFor(state))) {
+    const ReportInputs inputs = ReportInputsFor(state);
+    for (const ReportLine& line : ReportLines(inputs)) {
         target.SetFontSize(line.fontSize);
         target.SetCurrentX(target.ScaleLeft());
         if (!line.zoned) {
@@ -27,7 +28,7 @@ void Report(Surface& target, const SharedState& state) {
         }
         target.Print("");
     }
-    for (const std::string& note : ReportSourceNotes()) {
+    for (const std::string& note : ReportSourceNotes(inputs.ShowCoupled)) {
         target.SetCurrentX(target.ScaleLeft());
         target.Print(note);
     }

@@ -112,6 +112,49 @@ TEST_F(BatchTest, CoupledSweepAddsItsColumns) {
     }
 }
 
+// The thickness and friction graphs show the coupled layer, and `save` writes
+// what they show: its stations, read back, are the solution's own numbers.
+// The profile graphs stay those of the detailed layer.
+TEST_F(BatchTest, SavedLayerGraphsHoldTheCoupledLayer) {
+    Run({"naca 2412", "points 160", "set Viscous 1", "alpha 3"});
+    ASSERT_EQ(Result("converged"), "1");
+    const CoupledStore& c = runner.state().Coupled;
+    const auto blocks = [&](const char* view) {
+        Run({std::string("view ") + view, "save " + Path("layer.txt")});
+        std::istringstream in(Contents(Path("layer.txt")));
+        std::string line;
+        std::getline(in, line);
+        std::vector<std::vector<std::pair<double, double>>> found;
+        while (std::getline(in, line))
+            if (line.find("Points") != std::string::npos)
+                found.emplace_back();
+            else if (!found.empty()) {
+                std::istringstream row(line);
+                double a = 0, b = 0;
+                row >> a >> b;
+                found.back().push_back({a, b});
+            }
+        return found;
+    };
+    const auto same = [](const std::vector<std::pair<double, double>>& rows, const std::vector<double>& s,
+                         const std::vector<double>& v) {
+        ASSERT_EQ(rows.size(), s.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_NEAR(rows[i].first, s[i], 6e-6);
+            EXPECT_NEAR(rows[i].second, v[i], 6e-6) << i;
+        }
+    };
+    const auto thickness = blocks("bl-upper-thickness");
+    ASSERT_EQ(thickness.size(), 2u);
+    same(thickness[0], c.Upper.s, c.Upper.deltaStar);
+    same(thickness[1], c.Upper.s, c.Upper.theta);
+    const auto friction = blocks("bl-lower-friction");
+    ASSERT_EQ(friction.size(), 1u);
+    same(friction[0], c.Lower.s, c.Lower.cf);
+    Run({"view bl-upper-profiles", "save " + Path("layer.txt")});
+    EXPECT_EQ(Contents(Path("layer.txt")).find("coupled"), std::string::npos);
+}
+
 // At 45 degrees the layer is separated over most of the section: no coupled
 // solution converges there, and neither the result panel nor the sweep shows
 // one as a result.
