@@ -19,8 +19,8 @@ namespace ribcraft::viscous {
 namespace {
 
 // NACA outline from our generator, counter-clockwise from the upper trailing edge.
-void Naca(int number, std::vector<double>& x, std::vector<double>& y) {
-    const auto o = airfoil::BuildNacaOutline(number, 80);
+void Naca(int number, std::vector<double>& x, std::vector<double>& y, int pointsPerSurface = 80) {
+    const auto o = airfoil::BuildNacaOutline(number, pointsPerSurface);
     ASSERT_TRUE(o.has_value());
     x.assign(o->x.rbegin(), o->x.rend());
     y.assign(o->y.rbegin(), o->y.rend());
@@ -74,6 +74,31 @@ TEST(ViscousPanel, InviscidLiftMatchesKarmanTrefftz) {
 
 // Reference points of the peer program on the same coordinates (see the
 // README beside the data): drag within 5 % and transition within 0.03 c.
+// NACA 2412 at Re 1e6 and 4 degrees from a cold start on 80, 160 and 320
+// panels: each doubling changes lift and drag by less than the one before
+// (the discrete solution converges), and the last change is below 0.002 in
+// Cl and 1 % in Cd.
+TEST(ViscousCoupled, LiftAndDragConvergeAsThePanelsDouble) {
+    std::vector<double> cl, cd;
+    for (int half : {40, 80, 160}) {
+        std::vector<double> x, y;
+        Naca(2412, x, y, half);
+        ViscousSolver solver;
+        ASSERT_TRUE(solver.setOutline(x, y).ok());
+        ViscousOptions o;
+        o.reynolds = 1e6;
+        const auto r = solver.solve(4.0, o);
+        ASSERT_TRUE(r.ok());
+        ASSERT_TRUE(r->converged) << 2 * half << " panels";
+        cl.push_back(r->cl);
+        cd.push_back(r->cd);
+    }
+    EXPECT_LT(std::abs(cl[2] - cl[1]), std::abs(cl[1] - cl[0]));
+    EXPECT_LT(std::abs(cd[2] - cd[1]), std::abs(cd[1] - cd[0]));
+    EXPECT_LT(std::abs(cl[2] - cl[1]), 0.002);
+    EXPECT_LT(std::abs(cd[2] / cd[1] - 1), 0.01);
+}
+
 TEST(ViscousCoupled, SymmetricSectionAtZeroLiftMatchesReference) {
     std::vector<double> x, y;
     Naca(12, x, y);
