@@ -22,20 +22,6 @@
 namespace ribcraft::test {
 namespace {
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> cells;
-    std::istringstream in(line);
-    for (std::string cell; std::getline(in, cell, ',');)
-        cells.push_back(cell);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();
-    return cells;
-}
-
-std::string Contents(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // Every row of a sweep against `alpha A` + `results` on the same state, for a
 // NACA section and a flapped file section, with and without the drag estimate.
 TEST_F(BatchTest, SweepRowsAreWhatResultsShowsAtEachAngle) {

@@ -17,22 +17,8 @@ namespace ribcraft {
 namespace {
 
 using test::BatchTest;
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::istringstream in(line);
-    for (std::string cell; std::getline(in, cell, ',');)
-        cells.push_back(cell);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();
-    return cells;
-}
+using test::Contents;
+using test::Split;
 
 // tests/data/batch/described holds a script and everything it printed and
 // wrote, made by running it with ribcraft-batch as it was before the coupled
@@ -82,7 +68,7 @@ TEST_F(BatchTest, CoupledSweepAddsItsColumns) {
     EXPECT_EQ(header, std::string(SweepColumns) + ",cdf,cdp,converged");
     std::vector<std::vector<std::string>> rows;
     for (std::string line; std::getline(text, line);)
-        rows.push_back(Cells(line));
+        rows.push_back(Split(line));
     ASSERT_EQ(rows.size(), 3u);
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 13u);
@@ -179,7 +165,7 @@ TEST_F(BatchTest, AnUnconvergedPointIsShownAsNotAvailable) {
     EXPECT_NE(swept.warning.find("did not converge at 45"), std::string::npos) << swept.warning;
     const std::string text = out.str();
     const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
-    const std::vector<std::string> row = Cells(last.substr(0, last.size() - 1));
+    const std::vector<std::string> row = Split(last.substr(0, last.size() - 1));
     ASSERT_EQ(row.size(), 13u) << last;
     EXPECT_EQ(row[12], "0");
     EXPECT_EQ(row[1], "");

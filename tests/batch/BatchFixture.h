@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +19,22 @@
 #include "pictures/QtPictures.h"
 
 namespace ribcraft::test {
+
+// The cells of one comma-separated line; a trailing comma ends in an empty cell.
+inline std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> cells;
+    std::istringstream in(line);
+    for (std::string cell; std::getline(in, cell, ',');)
+        cells.push_back(cell);
+    if (!line.empty() && line.back() == ',') cells.emplace_back();
+    return cells;
+}
+
+// A whole file as its bytes (empty when it cannot be read).
+inline std::string Contents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 using KeyValues = std::vector<std::pair<std::string, std::string>>;
 
