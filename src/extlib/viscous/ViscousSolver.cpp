@@ -30,6 +30,7 @@ constexpr double kTrailingEdgeHold =
 // Above this measure of separation at the trailing edge (see EdgeSeparation)
 // a solution reached from a neighbouring angle is checked against one from scratch.
 constexpr double kEdgeSeparationCheck = 8;
+constexpr double kEdgeSeparationGrowth = 2; // ... and where it grew by more than this from the neighbour's
 constexpr double kEdgeStretch =
     0.02; // the last stretch of a surface whose fall of speed that measure counts, in chords
 
@@ -961,6 +962,7 @@ void ViscousSolver::Impl::fillResult(ViscousResult& res, double alphaDeg) const 
     res.state.mass = mass;
     res.state.ue = ue;
     res.state.turbulent = turb;
+    res.state.edgeSeparation = EdgeSeparation(res);
 }
 
 Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions& o, const ViscousState* warm) {
@@ -1091,13 +1093,16 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     if (!finite) return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
     m.fillResult(res, alphaDeg);
     res.converged = ok && std::isfinite(res.cl) && std::isfinite(res.cd) && res.cd > 0;
-    if (res.converged && useWarm && m.halving == 0 && !m.continuing && EdgeSeparation(res) > kEdgeSeparationCheck) {
+    const double edge = res.state.edgeSeparation;
+    if (res.converged && useWarm && m.halving == 0 && !m.continuing && edge > kEdgeSeparationCheck &&
+        edge > warm->edgeSeparation + kEdgeSeparationGrowth) {
         // The coupled equations can hold a second solution beside the
         // attached one, with a layer that separates just ahead of the
         // trailing edge and thickens without bound there. A sweep can slide
-        // onto it from a neighbour that was mildly separated at the edge.
-        // Such a point is solved once more from scratch, and the less
-        // separated of the two converged solutions is kept.
+        // onto it from a neighbour that was mildly separated at the edge,
+        // in a jump of the separation there. Such a point is solved once
+        // more from scratch, and the less separated of the two converged
+        // solutions is kept.
         ViscousResult fresh;
         clear();
         m.buildInfluence();
@@ -1110,7 +1115,7 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         if (freshFinite) {
             m.fillResult(fresh, alphaDeg);
             fresh.converged = std::isfinite(fresh.cl) && std::isfinite(fresh.cd) && fresh.cd > 0;
-            if (fresh.converged && EdgeSeparation(fresh) < EdgeSeparation(res)) return fresh;
+            if (fresh.converged && fresh.state.edgeSeparation < edge) return fresh;
         }
         res.iterations = fresh.iterations;
         return res;
