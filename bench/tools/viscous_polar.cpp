@@ -6,7 +6,11 @@
 // nearest 0 upwards and then downwards, each point started from its
 // neighbour (or cold with --cold). The comparison script reads this output.
 //
-//   viscous-polar NACA RE AMIN AMAX STEP [--ncrit N] [--cold] [--panels H]
+//   viscous-polar NACA RE AMIN AMAX STEP [--ncrit N] [--cold] [--panels H] [--te]
+//
+// For diagnosis: --te prints the last stations of both surfaces; RC_AMP=1
+// the stations around transition; RC_DUMP=1 every wall station (x, ue, H,
+// Cf, n or Ctau, turbulent).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -80,6 +84,13 @@ int main(int argc, char** argv) {
                         for (size_t j = i > 4 ? i - 4 : 0; j < std::min(i + 3, lp->ue.size()); ++j)
                             std::printf("   x %.4f n %.4f ue %.4f H %.3f cf %.5f t %d\n", lp->x[j],
                                         lp->amplification[j], lp->ue[j], lp->h[j], lp->cf[j], lp->turbulent[j]);
+                std::printf("\n");
+            }
+        if (std::getenv("RC_DUMP"))
+            for (const auto* lp : {&r.upper, &r.lower}) {
+                for (size_t i = 0; i < lp->ue.size(); ++i)
+                    std::printf("D %.4f %.4f %.3f %.5f %.3f %d\n", lp->x[i], lp->ue[i], lp->h[i], lp->cf[i],
+                                lp->turbulent[i] ? lp->ctau[i] : lp->amplification[i], lp->turbulent[i]);
                 std::printf("\n");
             }
         if (te)

@@ -164,6 +164,37 @@ TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
     EXPECT_LT(*std::max_element(dcl.begin(), dcl.end()), 0.05);
 }
 
+// At a high Reynolds number the coupled equations also hold solutions with a
+// layer separated just ahead of the trailing edge (the edge speed following
+// the inviscid wedge flow down, or a laminar layer thickening without bound
+// there). A warm sweep of a symmetric section from 0 degrees past its
+// maximum lift must stay on the attached solution the peer finds: every
+// point within 0.04 of its lift.
+TEST(ViscousCoupled, SweepStaysOffTheTrailingEdgeSeparatedSolution) {
+    std::vector<double> x, y;
+    Naca(12, x, y);
+    ViscousSolver solver;
+    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousOptions o;
+    o.reynolds = 3e6;
+    const auto ref = ReadPolar("naca0012_re3e6.pol");
+    ASSERT_FALSE(ref.empty());
+    ViscousState warm;
+    int compared = 0;
+    for (double alpha = 0; alpha <= 16; alpha += 1) {
+        const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
+        ASSERT_TRUE(r.ok());
+        ASSERT_TRUE(r->converged) << alpha;
+        warm = r->state;
+        for (const auto& p : ref)
+            if (p.alpha == alpha) {
+                EXPECT_NEAR(r->cl, p.cl, 0.04) << alpha << " degrees";
+                ++compared;
+            }
+    }
+    EXPECT_GE(compared, 15);
+}
+
 // A symmetric section gives mirrored results at opposite angles.
 TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
     std::vector<double> x, y;

@@ -55,6 +55,9 @@ struct ViscousState {
     int nodes = 0, stagnation = -1;
     std::vector<double> theta, dstar, sa, mass, ue;
     std::vector<char> turbulent;
+    // How separated the layers are at the trailing edge (the sum of the two
+    // edge shape factors, more where the edge speed falls steeply).
+    double edgeSeparation = 0;
     bool valid() const { return nodes > 0; }
 };
 

@@ -25,6 +25,14 @@ constexpr double kStagnationFloor = 0.2; // least distance of a first station fr
 // crossing smoothly past the last laminar node instead of clamping it there,
 // a kink the Newton iteration could cycle around.
 constexpr double kTransitionReach = 0.5;
+constexpr double kTrailingEdgeHold =
+    0.005; // stretch ahead of the trailing edge where a cold start holds the speed, in chords
+// Above this measure of separation at the trailing edge (see EdgeSeparation)
+// a solution reached from a neighbouring angle is checked against one from scratch.
+constexpr double kEdgeSeparationCheck = 8;
+constexpr double kEdgeSeparationGrowth = 2; // ... and where it grew by more than this from the neighbour's
+constexpr double kEdgeStretch =
+    0.02; // the last stretch of a surface whose fall of speed that measure counts, in chords
 
 // The equations of one station: values, derivatives with respect to up to
 // twelve local variables, and which node each block of four belongs to.
@@ -35,6 +43,23 @@ struct RowGroup {
     double r[3] = {0, 0, 0};
     double d[3][12] = {};
 };
+
+// How separated the layers are at the trailing edge: the shape factors of
+// the two surfaces' last stations, plus a penalty for an edge speed that
+// falls steeply over the last stretch of a surface (a layer that follows
+// the inviscid wedge flow into separation instead of filling it in).
+double EdgeSeparation(const ViscousResult& r) {
+    double sum = 0;
+    for (const LayerProfile* lp : {&r.upper, &r.lower}) {
+        if (lp->h.empty()) continue;
+        const double xTe = lp->x.back();
+        double uMax = lp->ue.back();
+        for (size_t k = lp->x.size(); k-- > 0 && xTe - lp->x[k] < kEdgeStretch;)
+            uMax = std::max(uMax, lp->ue[k]);
+        sum += lp->h.back() + 100 * std::max(0.0, 1 - lp->ue.back() / uMax - 0.04);
+    }
+    return sum;
+}
 
 } // namespace
 
@@ -516,6 +541,26 @@ void ViscousSolver::Impl::coldStart() {
         turb[v] = v >= n;
         sa[v] = 0;
     }
+    // Near a trailing edge of finite angle the inviscid speed falls steeply
+    // towards the stagnation point a wedge has; the displacement of the two
+    // layers and the wake fills that wedge in. A march along the steep fall
+    // would start the layers separated there, next to a spurious solution
+    // of the coupled equations with a thick, separated layer at the edge.
+    // The march holds the speed from a short way ahead of the edge instead.
+    {
+        const std::vector<double>& s = panels.s();
+        const double hold = kTrailingEdgeHold;
+        for (int sd = 0; sd < 2; ++sd) {
+            const int te = sd == 0 ? 0 : n - 1, step = sd == 0 ? 1 : -1;
+            const double sTe = s[te];
+            int v = te;
+            while (v + step != (sd == 0 ? ist + 1 : ist) && std::abs(s[v + step] - sTe) < hold)
+                v += step;
+            const double uRef = ue[v + step];
+            for (int w = te; w != v + step; w += step)
+                ue[w] = ub[w] = std::max(ue[w], uRef);
+        }
+    }
     updateXi();
     for (int sd = 0; sd < 2; ++sd) {
         const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
@@ -917,6 +962,7 @@ void ViscousSolver::Impl::fillResult(ViscousResult& res, double alphaDeg) const 
     res.state.mass = mass;
     res.state.ue = ue;
     res.state.turbulent = turb;
+    res.state.edgeSeparation = EdgeSeparation(res);
 }
 
 Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions& o, const ViscousState* warm) {
@@ -1047,6 +1093,33 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     if (!finite) return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
     m.fillResult(res, alphaDeg);
     res.converged = ok && std::isfinite(res.cl) && std::isfinite(res.cd) && res.cd > 0;
+    const double edge = res.state.edgeSeparation;
+    if (res.converged && useWarm && m.halving == 0 && !m.continuing && edge > kEdgeSeparationCheck &&
+        edge > warm->edgeSeparation + kEdgeSeparationGrowth) {
+        // The coupled equations can hold a second solution beside the
+        // attached one, with a layer that separates just ahead of the
+        // trailing edge and thickens without bound there. A sweep can slide
+        // onto it from a neighbour that was mildly separated at the edge,
+        // in a jump of the separation there. Such a point is solved once
+        // more from scratch, and the less separated of the two converged
+        // solutions is kept.
+        ViscousResult fresh;
+        clear();
+        m.buildInfluence();
+        m.coldStart();
+        const bool freshOk = m.newton(o, fresh, o.maxIterations);
+        fresh.iterations += res.iterations;
+        bool freshFinite = freshOk;
+        for (int v = 0; v < nt && freshFinite; ++v)
+            freshFinite = std::isfinite(m.theta[v]) && std::isfinite(m.dstar[v]) && std::isfinite(m.ue[v]);
+        if (freshFinite) {
+            m.fillResult(fresh, alphaDeg);
+            fresh.converged = std::isfinite(fresh.cl) && std::isfinite(fresh.cd) && fresh.cd > 0;
+            if (fresh.converged && fresh.state.edgeSeparation < edge) return fresh;
+        }
+        res.iterations = fresh.iterations;
+        return res;
+    }
     if (res.converged || m.continuing || m.halving > 0 || std::abs(alphaDeg) <= 3 || o.maxIterations < 8) return res;
     // Far from zero lift a start from scratch may not find the solution:
     // march to the angle from 2 degrees in steps of 2 with warm starts.
