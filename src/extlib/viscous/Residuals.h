@@ -119,6 +119,23 @@ inline double FindTransition(const StationState<double>& a, const StationState<d
     double flo = TransitionBalance(a, b, lo, p), fhi = TransitionBalance(a, b, hi, p);
     if (flo <= 0) return lo;
     if (fhi > 0) return hi;
+    // The trapezoidal amplification need not grow monotonically across the
+    // range (the rate at the interpolated state can fall fast): the first
+    // crossing is the transition point, so the root is sought in the first
+    // of eight pieces where the balance changes sign. A crossing found
+    // elsewhere could be a near-tangent one, where the point jumps and its
+    // derivative is meaningless.
+    for (int k = 1; k < 8; ++k) {
+        const double x = a.xi + (fLo + (fHi - fLo) * k / 8.0) * (b.xi - a.xi);
+        const double f = TransitionBalance(a, b, x, p);
+        if (f <= 0) {
+            hi = x;
+            fhi = f;
+            break;
+        }
+        lo = x;
+        flo = f;
+    }
     double x = hi;
     for (int it = 0; it < 60 && hi - lo > 1e-13 * (1 + std::abs(hi)); ++it) {
         x = lo - flo * (hi - lo) / (fhi - flo);

@@ -379,7 +379,13 @@ void ViscousSolver::Impl::updateTransition(int maxMove) {
                         const int w = start + q * step;
                         nMarch[q] = std::min(nPrev + rate * (xi[w] - xi[a]), 0.999 * prm.ncrit);
                     }
-                    kNew = kk < count - 1 || xi[start + kk * step] >= reach ? kk : count;
+                    // A crossing that falls just beyond the trailing edge
+                    // keeps transition on the edge station instead of
+                    // flipping the surface to laminar and back from one
+                    // step to the next.
+                    const int te = start + (count - 1) * step;
+                    const double edgeReach = xi[te] + kTransitionReach * (xi[te] - xi[te - step]);
+                    kNew = kk < count - 1 || xi[start + kk * step] >= reach || reach < edgeReach ? kk : count;
                 }
                 break;
             }
@@ -765,7 +771,7 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
         res.iterations = iter;
         moveStagnation();
         updateXi();
-        updateTransition(iter <= 2 ? 1000 : 4);
+        updateTransition(iter <= 2 ? 1000 : 2);
         if (!solveStep(dx, du0)) return false;
 
         // Relative size of the step, and the limits on it.
@@ -1048,10 +1054,10 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         m.coldStart();
     }
     ViscousResult res;
-    // A warm start either converges quickly or not at all: after half the
-    // iterations it goes on only while it is converging, otherwise the
-    // solution starts again from scratch.
-    const int soft = useWarm ? std::min(o.maxIterations, std::max(8, o.maxIterations / 2)) : o.maxIterations;
+    // A warm start either converges quickly or not at all: after ten
+    // iterations it goes on only while it is converging; otherwise a shorter
+    // angle step, and then a start from scratch, follow.
+    const int soft = useWarm ? std::min(o.maxIterations, 10) : o.maxIterations;
     bool ok = m.newton(o, res, soft);
     if (!ok && useWarm && m.halving < 2 && std::abs(alphaDeg - warm->alpha) > 0.2) {
         // Continuation with a shorter step: the angle halfway between the
