@@ -25,13 +25,18 @@ struct Local {
     double t1, t2; // polar angles seen from a and from b, atan2(z, x - t)
 };
 
-Local MakeLocal(double px, double py, double ax, double ay, double bx, double by) {
-    Local l{};
+PanelSegment MakeSegment(double ax, double ay, double bx, double by) {
     const double dx = bx - ax, dy = by - ay;
-    l.d = std::hypot(dx, dy);
-    l.tx = dx / l.d;
-    l.ty = dy / l.d;
-    const double rx = px - ax, ry = py - ay;
+    const double d = std::hypot(dx, dy);
+    return {ax, ay, d, dx / d, dy / d};
+}
+
+Local MakeLocal(double px, double py, const PanelSegment& g) {
+    Local l{};
+    l.d = g.d;
+    l.tx = g.tx;
+    l.ty = g.ty;
+    const double rx = px - g.ax, ry = py - g.ay;
     l.xl = rx * l.tx + ry * l.ty;
     l.zl = -rx * l.ty + ry * l.tx;
     const double tiny = 1e-14 * l.d;
@@ -169,12 +174,16 @@ bool PanelSystem::setOutline(const std::vector<double>& x, const std::vector<dou
         m_teVortex = std::abs(px * m_teTx + py * m_teTy);
     }
     m_n = n;
+    m_segs.resize(size_t(n));
+    for (int j = 0; j + 1 < n; ++j)
+        m_segs[j] = MakeSegment(x[j], y[j], x[j + 1], y[j + 1]);
+    if (!m_sharp) m_segs[n - 1] = MakeSegment(x[n - 1], y[n - 1], x[0], y[0]);
 
     Eigen::MatrixXd a = Eigen::MatrixXd::Zero(n + 1, n + 1);
     m_bodySourcePsi = Eigen::MatrixXd::Zero(n + 1, n - 1);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j + 1 < n; ++j) {
-            const Local l = MakeLocal(x[i], y[i], x[j], y[j], x[j + 1], y[j + 1]);
+            const Local l = MakeLocal(x[i], y[i], m_segs[j]);
             m_bodySourcePsi(i, j) = PsiConstantSource(l, -0.5 * kPi);
         }
         a(i, n) = -1.0;
@@ -217,6 +226,16 @@ bool PanelSystem::setOutline(const std::vector<double>& x, const std::vector<dou
         m_n = 0;
         return false;
     }
+    // The body nodes' speeds answer the body nodes' mass defects through the
+    // body panels' sources alone (slope of the mass defect along each panel),
+    // whatever the angle: that block of the influence is formed once here.
+    Eigen::MatrixXd sm = Eigen::MatrixXd::Zero(n - 1, n);
+    for (int j = 0; j + 1 < n; ++j) {
+        sm(j, j) = -1.0 / m_len[j];
+        sm(j, j + 1) = 1.0 / m_len[j];
+    }
+    const Eigen::SparseMatrix<double> smSparse = sm.sparseView();
+    m_gmBody = m_dgdsBody.topRows(n) * smSparse;
     return true;
 }
 
@@ -225,7 +244,7 @@ void PanelSystem::psiRow(double px, double py, double* coef) const {
     for (int j = 0; j < n; ++j)
         coef[j] = 0;
     for (int j = 0; j + 1 < n; ++j) {
-        const Local l = MakeLocal(px, py, m_x[j], m_y[j], m_x[j + 1], m_y[j + 1]);
+        const Local l = MakeLocal(px, py, m_segs[j]);
         double ca, cb;
         PsiLinearVortex(l, ca, cb);
         coef[j] += ca;
@@ -234,7 +253,7 @@ void PanelSystem::psiRow(double px, double py, double* coef) const {
     if (!m_sharp) {
         // Trailing-edge panel from the lower to the upper edge node: a uniform
         // source and vortex, both proportional to gamma(0) - gamma(n-1).
-        const Local l = MakeLocal(px, py, m_x[n - 1], m_y[n - 1], m_x[0], m_y[0]);
+        const Local l = MakeLocal(px, py, m_segs[n - 1]);
         double ca, cb;
         PsiLinearVortex(l, ca, cb);
         const double src = PsiConstantSource(l, -0.5 * kPi);
@@ -244,21 +263,29 @@ void PanelSystem::psiRow(double px, double py, double* coef) const {
     }
 }
 
-// Velocity (x row 0, y row 1) at a field point per unit node gamma.
-void PanelSystem::velocityFromBody(double px, double py, Eigen::Ref<Eigen::MatrixXd> coef) const {
+// Velocity (x row 0, y row 1) at a field point per unit node gamma; with
+// source given, also per unit constant source on each body panel (columns
+// 0..n-2, from the same local frames).
+void PanelSystem::velocityFromBody(double px, double py, Eigen::Ref<Eigen::MatrixXd> coef,
+                                   Eigen::MatrixXd* source) const {
     const int n = m_n;
     coef.setZero();
     for (int j = 0; j + 1 < n; ++j) {
-        const Local l = MakeLocal(px, py, m_x[j], m_y[j], m_x[j + 1], m_y[j + 1]);
+        const Local l = MakeLocal(px, py, m_segs[j]);
         double uxa, uya, uxb, uyb;
         VelLinear(l, true, uxa, uya, uxb, uyb);
         coef(0, j) += uxa;
         coef(1, j) += uya;
         coef(0, j + 1) += uxb;
         coef(1, j + 1) += uyb;
+        if (source) {
+            VelLinear(l, false, uxa, uya, uxb, uyb);
+            (*source)(0, j) = uxa + uxb;
+            (*source)(1, j) = uya + uyb;
+        }
     }
     if (!m_sharp) {
-        const Local l = MakeLocal(px, py, m_x[n - 1], m_y[n - 1], m_x[0], m_y[0]);
+        const Local l = MakeLocal(px, py, m_segs[n - 1]);
         double uxa, uya, uxb, uyb, sxa, sya, sxb, syb;
         VelLinear(l, true, uxa, uya, uxb, uyb);
         VelLinear(l, false, sxa, sya, sxb, syb);
@@ -345,19 +372,25 @@ void PanelSystem::setAlpha(double alphaRad) {
         midX[k] = 0.5 * (m_x[n + k] + m_x[n + k + 1]);
         midY[k] = 0.5 * (m_y[n + k] + m_y[n + k + 1]);
     }
-    // Calls f(ax, ay, bx, by, columnA, columnB) for every wake half panel.
+    // The wake's half panels, each with its two source columns.
+    std::vector<PanelSegment> halves(size_t(2 * (nw - 1)));
+    for (int k = 0; k + 1 < nw; ++k) {
+        halves[2 * k] = MakeSegment(m_x[n + k], m_y[n + k], midX[k], midY[k]);
+        halves[2 * k + 1] = MakeSegment(midX[k], midY[k], m_x[n + k + 1], m_y[n + k + 1]);
+    }
+    // Calls f(segment, columnA, columnB) for every wake half panel.
     auto forHalfPanels = [&](auto&& f) {
         for (int k = 0; k + 1 < nw; ++k) {
-            f(m_x[n + k], m_y[n + k], midX[k], midY[k], wn0 + k, wm0 + k);
-            f(midX[k], midY[k], m_x[n + k + 1], m_y[n + k + 1], wm0 + k, wn0 + k + 1);
+            f(halves[2 * k], wn0 + k, wm0 + k);
+            f(halves[2 * k + 1], wm0 + k, wn0 + k + 1);
         }
     };
     // Only the wake's columns change with the angle: the body's come from setOutline.
     Eigen::MatrixXd b = Eigen::MatrixXd::Zero(n + 1, nsrc - (n - 1));
     for (int i = 0; i < n; ++i) {
         if (m_sharp && i == n - 1) break;
-        forHalfPanels([&](double ax, double ay, double bx, double by, int ca_, int cb_) {
-            const Local l = MakeLocal(m_x[i], m_y[i], ax, ay, bx, by);
+        forHalfPanels([&](const PanelSegment& g, int ca_, int cb_) {
+            const Local l = MakeLocal(m_x[i], m_y[i], g);
             double c0, c1;
             PsiLinearSource(l, 0.0, c0, c1);
             b(i, ca_ - (n - 1)) += c0;
@@ -383,8 +416,12 @@ void PanelSystem::setAlpha(double alphaRad) {
         sm.row(wn0 + k) = 0.5 * (sm.row(wm0 + lo) + sm.row(wm0 + hi));
     }
     const Eigen::SparseMatrix<double> smSparse = sm.sparseView();
+    // Body rows: the body's mass defects act through the body panels alone
+    // (formed in setOutline), the wake's through the wake sources alone.
+    const Eigen::SparseMatrix<double> smWake = sm.bottomRightCorner(nsrc - (n - 1), nw).sparseView();
     m_gm.resize(nt, nt);
-    m_gm.topRows(n) = dgds.topRows(n) * smSparse;
+    m_gm.topLeftCorner(n, n) = m_gmBody;
+    m_gm.topRightCorner(n, nw) = dgds.topRows(n).rightCols(nsrc - (n - 1)) * smWake;
     m_inv.conservativeResize(nt);
     // Wake speeds: tangential component of the velocity of body vortices,
     // body sources, wake sources and the free stream.
@@ -397,17 +434,10 @@ void PanelSystem::setAlpha(double alphaRad) {
         const double tl = std::hypot(tx, ty);
         tx /= tl;
         ty /= tl;
-        velocityFromBody(m_x[w], m_y[w], cv);
         csrc.setZero();
-        for (int j = 0; j + 1 < n; ++j) {
-            const Local l = MakeLocal(m_x[w], m_y[w], m_x[j], m_y[j], m_x[j + 1], m_y[j + 1]);
-            double uxa, uya, uxb, uyb;
-            VelLinear(l, false, uxa, uya, uxb, uyb);
-            csrc(0, j) = uxa + uxb;
-            csrc(1, j) = uya + uyb;
-        }
-        forHalfPanels([&](double ax, double ay, double bx, double by, int ca_, int cb_) {
-            const Local l = MakeLocal(m_x[w], m_y[w], ax, ay, bx, by);
+        velocityFromBody(m_x[w], m_y[w], cv, &csrc);
+        forHalfPanels([&](const PanelSegment& g, int ca_, int cb_) {
+            const Local l = MakeLocal(m_x[w], m_y[w], g);
             double uxa, uya, uxb, uyb;
             VelLinear(l, false, uxa, uya, uxb, uyb);
             csrc(0, ca_) += uxa;

@@ -21,6 +21,12 @@
 
 namespace ribcraft::viscous {
 
+// A straight panel: its start, length and unit tangent, the part of a field
+// point's local frame that is the same for every field point.
+struct PanelSegment {
+    double ax = 0, ay = 0, d = 1, tx = 1, ty = 0;
+};
+
 class PanelSystem {
 public:
     // Builds and factorises the body system. False when the outline has fewer
@@ -58,7 +64,8 @@ public:
 
 private:
     void psiRow(double px, double py, double* gammaCoef) const;
-    void velocityFromBody(double px, double py, Eigen::Ref<Eigen::MatrixXd> coef) const;
+    void velocityFromBody(double px, double py, Eigen::Ref<Eigen::MatrixXd> coef,
+                          Eigen::MatrixXd* source = nullptr) const;
     void traceWake();
 
     int m_n = 0, m_nw = 0;
@@ -66,11 +73,13 @@ private:
     double m_gap = 0, m_teOpening = 0;
     double m_alpha = 0;
     std::vector<double> m_x, m_y, m_s, m_len;
+    std::vector<PanelSegment> m_segs;     // body panels 0..n-2, then the trailing-edge panel (lower to upper edge node)
     double m_teTx = 1, m_teTy = 0;        // unit bisector at the trailing edge, downstream
     double m_teSigma = 0, m_teVortex = 0; // |s x t| and |s . t| of the trailing-edge panel
     Eigen::PartialPivLU<Eigen::MatrixXd> m_lu;
     Eigen::MatrixXd m_bodySourcePsi; // psi rows (n + 1) x body panels (n - 1)
     Eigen::MatrixXd m_dgdsBody;      // d(gamma, psi0)/d(body panel source), the same at every angle
+    Eigen::MatrixXd m_gmBody;        // body rows and columns of the source influence, the same at every angle
     Eigen::VectorXd m_gamma0, m_gamma90, m_inv;
     Eigen::MatrixXd m_gm;
 };
