@@ -14,7 +14,11 @@ namespace ribcraft::viscous {
 
 namespace {
 
+// Derivatives of one row group: the wake start's rows depend on three
+// stations (twelve variables); every other row on at most two stations and
+// their two distances (ten), and carries only those.
 using D12 = Dual<12>;
+using D10 = Dual<10>;
 
 constexpr double kHkMaxLaminar = 3.8;    // beyond these the starting march holds the shape factor
 constexpr double kHkMaxTurbulent = 2.5;  // and lets the edge speed follow (inverse mode)
@@ -98,7 +102,7 @@ struct ViscousSolver::Impl {
     void updateTransition(int maxMove);
     bool releaseHeldTransition();
     Layer layerOf(int v) const;
-    StationState<D12> varState(int v, int base, int xiIndex) const;
+    template <int N> StationState<Dual<N>> varState(int v, int base, int xiIndex) const;
     RowGroup rows(int v) const;
     std::array<double, 3> rowValues(int v) const;
     double transitionPoint(int a, int b, const StationState<double>& sa, const StationState<double>& sb) const;
@@ -220,18 +224,19 @@ Layer ViscousSolver::Impl::layerOf(int v) const {
     return turb[v] ? Layer::Turbulent : Layer::Laminar;
 }
 
-StationState<D12> ViscousSolver::Impl::varState(int v, int base, int xiIndex) const {
-    StationState<D12> s;
-    s.theta = D12::variable(theta[v], base);
-    s.dstar = D12::variable(dstar[v], base + 1);
-    s.sa = D12::variable(sa[v], base + 2);
-    s.ue = D12::variable(ub[v], base + 3);
-    s.xi = xiIndex >= 0 ? D12::variable(xi[v], xiIndex) : D12(xi[v]);
+template <int N> StationState<Dual<N>> ViscousSolver::Impl::varState(int v, int base, int xiIndex) const {
+    using D = Dual<N>;
+    StationState<D> s;
+    s.theta = D::variable(theta[v], base);
+    s.dstar = D::variable(dstar[v], base + 1);
+    s.sa = D::variable(sa[v], base + 2);
+    s.ue = D::variable(ub[v], base + 3);
+    s.xi = xiIndex >= 0 ? D::variable(xi[v], xiIndex) : D(xi[v]);
     s.hw = hw[v];
     return s;
 }
 
-static StationState<double> Plain(const StationState<D12>& s) {
+template <int N> static StationState<double> Plain(const StationState<Dual<N>>& s) {
     return {s.theta.v, s.dstar.v, s.sa.v, s.ue.v, s.xi.v, s.hw};
 }
 
@@ -247,11 +252,17 @@ double ViscousSolver::Impl::transitionPoint(int a, int b, const StationState<dou
 
 RowGroup ViscousSolver::Impl::rows(int v) const {
     RowGroup g;
-    std::array<D12, 3> r;
+    auto fill = [&g](const auto& r) {
+        for (int e = 0; e < 3; ++e) {
+            g.r[e] = r[e].v;
+            for (size_t k = 0; k < r[e].d.size(); ++k)
+                g.d[e][k] = r[e].d[k];
+        }
+    };
     if (v == n) {
         // Wake start: the two layers merge; momentum and mass defects add.
         const int u = 0, l = n - 1;
-        const StationState<D12> su = varState(u, 0, -1), sl = varState(l, 4, -1), sw = varState(n, 8, -1);
+        const StationState<D12> su = varState<12>(u, 0, -1), sl = varState<12>(l, 4, -1), sw = varState<12>(n, 8, -1);
         auto ctau = [&](const StationState<D12>& s, int node) {
             if (turb[node]) return s.sa * s.sa;
             const Closure<D12> c = Close(s, Layer::Turbulent, prm);
@@ -259,21 +270,21 @@ RowGroup ViscousSolver::Impl::rows(int v) const {
             return t * t;
         };
         const D12 ct = (ctau(su, u) * su.theta + ctau(sl, l) * sl.theta) / (su.theta + sl.theta);
-        r = {sw.sa - sqrt(ct), sw.theta - su.theta - sl.theta,
-             sw.dstar - su.dstar - sl.dstar - panels.trailingEdgeGap()};
+        fill(std::array<D12, 3>{sw.sa - sqrt(ct), sw.theta - su.theta - sl.theta,
+                                sw.dstar - su.dstar - sl.dstar - panels.trailingEdgeGap()});
         g.node[0] = u;
         g.node[1] = l;
         g.node[2] = n;
         g.count = 3;
     } else if (v < n && first(v)) {
-        const StationState<D12> s = varState(v, 0, 8);
-        r = StagnationResidual(s, prm);
+        const StationState<D10> s = varState<10>(v, 0, 8);
+        fill(StagnationResidual(s, prm));
         g.node[0] = v;
         g.count = 1;
         g.xiSlot[0] = 8;
     } else {
         const int a = prev(v);
-        const StationState<D12> sa_ = varState(a, 0, 8), sb = varState(v, 4, 9);
+        const StationState<D10> sa_ = varState<10>(a, 0, 8), sb = varState<10>(v, 4, 9);
         g.node[0] = a;
         g.node[1] = v;
         g.count = 2;
@@ -284,7 +295,7 @@ RowGroup ViscousSolver::Impl::rows(int v) const {
         if (v < n && turb[v] && !turb[a]) {
             const StationState<double> pa = Plain(sa_), pb = Plain(sb);
             const double xt0 = transitionPoint(a, v, pa, pb);
-            D12 xt(xt0);
+            D10 xt(xt0);
             const int sd = side(v);
             const bool forced = sd < 2 && std::abs(xt0 - xiTrip[sd]) < 1e-14;
             const double span = pb.xi - pa.xi;
@@ -294,20 +305,15 @@ RowGroup ViscousSolver::Impl::rows(int v) const {
                 const double fp =
                     (TransitionBalance(pa, pb, xt0 + h, prm) - TransitionBalance(pa, pb, xt0 - h, prm)) / (2 * h);
                 if (std::abs(fp) > 0) {
-                    const D12 f = TransitionBalance(sa_, sb, D12(xt0), prm);
-                    xt = D12(xt0) - f / fp;
+                    const D10 f = TransitionBalance(sa_, sb, D10(xt0), prm);
+                    xt = D10(xt0) - f / fp;
                     xt.v = xt0;
                 }
             }
-            r = TransitionResidual(sa_, sb, xt, prm);
+            fill(TransitionResidual(sa_, sb, xt, prm));
         } else {
-            r = IntervalResidual(sa_, sb, layerOf(v), prm);
+            fill(IntervalResidual(sa_, sb, layerOf(v), prm));
         }
-    }
-    for (int e = 0; e < 3; ++e) {
-        g.r[e] = r[e].v;
-        for (int k = 0; k < 12; ++k)
-            g.d[e][k] = r[e].d[k];
     }
     return g;
 }
