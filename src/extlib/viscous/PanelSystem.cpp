@@ -138,6 +138,7 @@ void VelLinear(const Local& l, bool vortex, double& uxa, double& uya, double& ux
 
 bool PanelSystem::setOutline(const std::vector<double>& x, const std::vector<double>& y) {
     m_n = 0;
+    m_kept.clear();
     const int n = static_cast<int>(x.size());
     if (n < 8 || y.size() != x.size()) return false;
     for (int i = 0; i < n; ++i)
@@ -351,6 +352,42 @@ void PanelSystem::traceWake() {
 }
 
 void PanelSystem::setAlpha(double alphaRad) {
+    const int n = m_n;
+    ++m_uses;
+    for (AngleSetUp& k : m_kept) {
+        if (k.alpha != alphaRad) continue;
+        k.used = m_uses;
+        m_alpha = alphaRad;
+        m_nw = k.nw;
+        m_x.resize(size_t(n));
+        m_y.resize(size_t(n));
+        m_s.resize(size_t(n));
+        m_x.insert(m_x.end(), k.x.begin(), k.x.end());
+        m_y.insert(m_y.end(), k.y.begin(), k.y.end());
+        m_s.insert(m_s.end(), k.s.begin(), k.s.end());
+        m_inv = k.inv;
+        m_gm = k.gm;
+        return;
+    }
+    computeAlpha(alphaRad);
+    AngleSetUp* slot = nullptr;
+    if (int(m_kept.size()) < kKeptAngles) {
+        slot = &m_kept.emplace_back();
+    } else {
+        slot = &*std::min_element(m_kept.begin(), m_kept.end(),
+                                  [](const AngleSetUp& a, const AngleSetUp& b) { return a.used < b.used; });
+    }
+    slot->alpha = alphaRad;
+    slot->used = m_uses;
+    slot->nw = m_nw;
+    slot->x.assign(m_x.begin() + n, m_x.end());
+    slot->y.assign(m_y.begin() + n, m_y.end());
+    slot->s.assign(m_s.begin() + n, m_s.end());
+    slot->inv = m_inv;
+    slot->gm = m_gm;
+}
+
+void PanelSystem::computeAlpha(double alphaRad) {
     const int n = m_n;
     m_alpha = alphaRad;
     const double ca = std::cos(alphaRad), sa = std::sin(alphaRad);

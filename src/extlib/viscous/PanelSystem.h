@@ -35,7 +35,9 @@ public:
     bool setOutline(const std::vector<double>& x, const std::vector<double>& y);
 
     // Inviscid solution at alpha (radians), the wake traced along its
-    // streamline, and the source influences for that wake.
+    // streamline, and the source influences for that wake. The last few
+    // angles' results are kept: a sweep that steps back to an angle it has
+    // just left (a shorter step after a failed one) takes them from there.
     void setAlpha(double alphaRad);
 
     int nodes() const { return m_n; }
@@ -67,6 +69,20 @@ private:
     void velocityFromBody(double px, double py, Eigen::Ref<Eigen::MatrixXd> coef,
                           Eigen::MatrixXd* source = nullptr) const;
     void traceWake();
+    void computeAlpha(double alphaRad);
+
+    // What setAlpha produces for one angle.
+    struct AngleSetUp {
+        double alpha = 0;
+        int nw = 0;
+        std::vector<double> x, y, s; // wake nodes
+        Eigen::VectorXd inv;
+        Eigen::MatrixXd gm;
+        long used = 0; // when it was last asked for (for replacing the oldest)
+    };
+    static constexpr int kKeptAngles = 4;
+    std::vector<AngleSetUp> m_kept;
+    long m_uses = 0;
 
     int m_n = 0, m_nw = 0;
     bool m_sharp = true;

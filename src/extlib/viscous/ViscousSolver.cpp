@@ -118,7 +118,7 @@ struct ViscousSolver::Impl {
     using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
     RowMatrix elimQ, denseRows, rowsWork;
     Eigen::MatrixXd massSystem;
-    Eigen::VectorXd elimP, massRhs;
+    Eigen::VectorXd elimP, massRhs, rowsOfM;
     Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
     std::vector<int> order;
 };
@@ -757,11 +757,12 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
     massLu.compute(massSystem);
     const Eigen::VectorXd m = massLu.solve(massRhs);
     if (!m.allFinite()) return false;
+    // Every station's unknowns from the mass defects, in one product.
+    rowsOfM.noalias() = elimQ * m;
     dx.resize(3 * nt);
     for (int v = 0; v < nt; ++v) {
-        const Eigen::Vector3d xv = elimP.segment<3>(3 * v) + elimQ.middleRows(3 * v, 3) * m;
-        dx(v) = xv(0);
-        dx(nt + v) = xv(1);
+        dx(v) = elimP(3 * v) + rowsOfM(3 * v);
+        dx(nt + v) = elimP(3 * v + 1) + rowsOfM(3 * v + 1);
         dx(2 * nt + v) = m(v);
     }
     return dx.allFinite();
