@@ -72,6 +72,35 @@ TEST(ViscousPanel, InviscidLiftMatchesKarmanTrefftz) {
     }
 }
 
+// A panel system that comes back to an angle it set up before (it keeps the
+// last few) gives exactly what a fresh one gives at that angle, wake nodes
+// included; a new outline forgets the angles of the old one.
+TEST(ViscousPanel, AngleSetUpComesBackUnchanged) {
+    std::vector<double> x2412, y2412, x0012, y0012;
+    Naca(2412, x2412, y2412);
+    Naca(12, x0012, y0012, 60);
+    auto same = [](const PanelSystem& a, const PanelSystem& b) {
+        return a.wakeNodes() == b.wakeNodes() && a.x() == b.x() && a.y() == b.y() && a.s() == b.s() &&
+               a.inviscid() == b.inviscid() && a.sourceInfluence() == b.sourceInfluence();
+    };
+    const double deg = std::numbers::pi / 180.0;
+    PanelSystem kept;
+    ASSERT_TRUE(kept.setOutline(x2412, y2412));
+    for (double a : {2.0, 1.5, 1.25, 1.5, 2.0, -6.0, 9.0, 12.0, 2.0, 1.25}) {
+        kept.setAlpha(a * deg);
+        PanelSystem fresh;
+        ASSERT_TRUE(fresh.setOutline(x2412, y2412));
+        fresh.setAlpha(a * deg);
+        EXPECT_TRUE(same(kept, fresh)) << a;
+    }
+    ASSERT_TRUE(kept.setOutline(x0012, y0012));
+    kept.setAlpha(2.0 * deg);
+    PanelSystem fresh;
+    ASSERT_TRUE(fresh.setOutline(x0012, y0012));
+    fresh.setAlpha(2.0 * deg);
+    EXPECT_TRUE(same(kept, fresh));
+}
+
 // Reference points of the peer program on the same coordinates (see the
 // README beside the data): drag within 5 % and transition within 0.03 c.
 // NACA 2412 at Re 1e6 and 4 degrees from a cold start on 80, 160 and 320
