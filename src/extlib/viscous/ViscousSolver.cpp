@@ -116,7 +116,7 @@ struct ViscousSolver::Impl {
     bool solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0);
     // Work space of solveStep, kept between iterations.
     using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
-    RowMatrix elimQ, denseRows, rowsWork;
+    RowMatrix elimQ;
     Eigen::MatrixXd massSystem;
     Eigen::VectorXd elimP, massRhs, rowsOfM;
     Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
@@ -661,7 +661,6 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
         order.push_back(v);
     elimQ.resize(3 * nt, nt);
     elimP.resize(3 * nt);
-    denseRows.resize(3, nt);
     for (int v : order) {
         const RowGroup g = rows(v);
         Eigen::Matrix3d a = Eigen::Matrix3d::Zero();
@@ -670,7 +669,10 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
         int others[3] = {-1, -1, -1}, no = 0;
         for (int p = 0; p < g.count; ++p)
             if (g.node[p] != v) others[no++] = g.node[p];
-        denseRows.setZero();
+        // The edge speeds the station's rows depend on, and each row's coefficient of them.
+        int speeds[8];
+        int ns = 0;
+        Eigen::Matrix<double, 3, 8> coef = Eigen::Matrix<double, 3, 8>::Zero();
         for (int e = 0; e < 3; ++e) {
             f(e) = g.r[e];
             double cst = 0;
@@ -716,36 +718,71 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
                 const auto [q, c] = cs[k];
                 if (c == 0.0) continue;
                 f(e) += c * du0(q);
-                denseRows.row(e) += c * dm.row(q);
+                int col = 0;
+                while (col < ns && speeds[col] != q)
+                    ++col;
+                if (col == ns) speeds[ns++] = q;
+                coef(e, col) = c;
             }
         }
         if (v < n && first(v)) {
             a.row(0) << 1, 0, 0;
-            denseRows.row(0).setZero();
+            coef.row(0).setZero();
             f(0) = sa[v];
         }
         // The station's own mass defect stays with its block.
-        a.col(2) += denseRows.col(v);
-        denseRows.col(v).setZero();
+        for (int k = 0; k < ns; ++k)
+            a.col(2) += coef.col(k) * dm(speeds[k], v);
         Eigen::Vector3d rp = -f;
-        auto qv = elimQ.middleRows(3 * v, 3);
-        qv = -denseRows;
+        Eigen::Matrix3d b[3];
         for (int o = 0; o < no; ++o) {
-            const int q = others[o];
-            Eigen::Matrix3d b;
             for (int e = 0; e < 3; ++e)
                 for (int k = 0; k < 3; ++k)
-                    b(e, k) = bl[o][e][k];
-            rp.noalias() -= b * elimP.segment<3>(3 * q);
-            // Three rows only: a coefficient-wise product, not the general matrix product.
-            qv.noalias() -= b.lazyProduct(elimQ.middleRows(3 * q, 3));
+                    b[o](e, k) = bl[o][e][k];
+            rp.noalias() -= b[o] * elimP.segment<3>(3 * others[o]);
         }
         const Eigen::PartialPivLU<Eigen::Matrix3d> lu(a);
         if (!(std::abs(lu.determinant()) > 0)) return false;
         elimP.segment<3>(3 * v) = lu.solve(rp);
         const Eigen::Matrix3d ainv = lu.inverse();
-        rowsWork = qv;
-        qv.noalias() = ainv.lazyProduct(rowsWork);
+        // x_v = p_v + Q_v m with Q_v = -a^-1 (C D + sum of B_o Q_o), C the
+        // rows' coefficients of the edge speeds, D their rows of the
+        // influence matrix (less the own mass defect's column, which went
+        // into a) and B_o the blocks of the stations before. The small
+        // products a^-1 C and a^-1 B_o come first, so each row of D and each
+        // Q_o is passed over once.
+        const Eigen::Matrix<double, 3, 8> ac = ainv * coef;
+        double* q0 = elimQ.row(3 * v).data();
+        double* q1 = q0 + nt;
+        double* q2 = q1 + nt;
+        for (int j = 0; j < nt; ++j)
+            q0[j] = q1[j] = q2[j] = 0.0;
+        for (int k = 0; k < ns; ++k) {
+            const double* d = dm.row(speeds[k]).data();
+            const double c0 = ac(0, k), c1 = ac(1, k), c2 = ac(2, k);
+            for (int j = 0; j < nt; ++j) {
+                q0[j] -= c0 * d[j];
+                q1[j] -= c1 * d[j];
+                q2[j] -= c2 * d[j];
+            }
+        }
+        Eigen::Vector3d own = Eigen::Vector3d::Zero();
+        for (int o = 0; o < no; ++o) {
+            const Eigen::Matrix3d ab = ainv * b[o];
+            const double* p0 = elimQ.row(3 * others[o]).data();
+            const double* p1 = p0 + nt;
+            const double* p2 = p1 + nt;
+            for (int j = 0; j < nt; ++j) {
+                const double x0 = p0[j], x1 = p1[j], x2 = p2[j];
+                q0[j] -= ab(0, 0) * x0 + ab(0, 1) * x1 + ab(0, 2) * x2;
+                q1[j] -= ab(1, 0) * x0 + ab(1, 1) * x1 + ab(1, 2) * x2;
+                q2[j] -= ab(2, 0) * x0 + ab(2, 1) * x1 + ab(2, 2) * x2;
+            }
+            own -= ab * Eigen::Vector3d(p0[v], p1[v], p2[v]);
+        }
+        q0[v] = own(0);
+        q1[v] = own(1);
+        q2[v] = own(2);
     }
     massSystem.resize(nt, nt);
     massRhs.resize(nt);
