@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -158,34 +159,41 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0.0 : v[v.size() / 2];
 }
 
-// A cambered section swept from 0 degrees up to beyond the laminar bucket
-// with warm starts, against the peer's polar on the same coordinates: every
-// point converges, and the medians of the differences meet the targets of
-// the high Reynolds number band (lift 0.02, drag 5 %, transition 0.03 c).
-TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
+// A warm sweep of a NACA section from 0 degrees up, every point converged,
+// each result handed to `check` with the peer's point at that angle.
+void SweepAgainstReference(int section, double reynolds, double to, double step, const std::string& polar,
+                           const std::function<void(const ViscousResult&, const PolarPoint&)>& check) {
     std::vector<double> x, y;
-    Naca(2412, x, y);
+    Naca(section, x, y);
     ViscousSolver solver;
     ASSERT_TRUE(solver.setOutline(x, y).ok());
     ViscousOptions o;
-    o.reynolds = 1e6;
-    const auto ref = ReadPolar("naca2412_re1e6.pol");
+    o.reynolds = reynolds;
+    const auto ref = ReadPolar(polar);
     ASSERT_FALSE(ref.empty());
-    std::vector<double> dcl, dcd, dxt;
     ViscousState warm;
-    for (double alpha = 0; alpha <= 12; alpha += 2) {
+    for (double alpha = 0; alpha <= to; alpha += step) {
         const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
         ASSERT_TRUE(r.ok());
         ASSERT_TRUE(r->converged) << alpha;
         warm = r->state;
         for (const auto& p : ref)
-            if (p.alpha == alpha) {
-                dcl.push_back(std::abs(r->cl - p.cl));
-                dcd.push_back(std::abs(r->cd / p.cd - 1));
-                dxt.push_back(std::abs(r->xtrUpper - p.xtrUpper));
-                dxt.push_back(std::abs(r->xtrLower - p.xtrLower));
-            }
+            if (p.alpha == alpha) check(*r, p);
     }
+}
+
+// A cambered section swept from 0 degrees up to beyond the laminar bucket
+// with warm starts, against the peer's polar on the same coordinates: every
+// point converges, and the medians of the differences meet the targets of
+// the high Reynolds number band (lift 0.02, drag 5 %, transition 0.03 c).
+TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
+    std::vector<double> dcl, dcd, dxt;
+    SweepAgainstReference(2412, 1e6, 12, 2, "naca2412_re1e6.pol", [&](const ViscousResult& r, const PolarPoint& p) {
+        dcl.push_back(std::abs(r.cl - p.cl));
+        dcd.push_back(std::abs(r.cd / p.cd - 1));
+        dxt.push_back(std::abs(r.xtrUpper - p.xtrUpper));
+        dxt.push_back(std::abs(r.xtrLower - p.xtrLower));
+    });
     ASSERT_GE(dcl.size(), 5u);
     EXPECT_LT(Median(dcl), 0.02);
     EXPECT_LT(Median(dcd), 0.05);
@@ -200,27 +208,11 @@ TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
 // maximum lift must stay on the attached solution the peer finds: every
 // point within 0.04 of its lift.
 TEST(ViscousCoupled, SweepStaysOffTheTrailingEdgeSeparatedSolution) {
-    std::vector<double> x, y;
-    Naca(12, x, y);
-    ViscousSolver solver;
-    ASSERT_TRUE(solver.setOutline(x, y).ok());
-    ViscousOptions o;
-    o.reynolds = 3e6;
-    const auto ref = ReadPolar("naca0012_re3e6.pol");
-    ASSERT_FALSE(ref.empty());
-    ViscousState warm;
     int compared = 0;
-    for (double alpha = 0; alpha <= 16; alpha += 1) {
-        const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
-        ASSERT_TRUE(r.ok());
-        ASSERT_TRUE(r->converged) << alpha;
-        warm = r->state;
-        for (const auto& p : ref)
-            if (p.alpha == alpha) {
-                EXPECT_NEAR(r->cl, p.cl, 0.04) << alpha << " degrees";
-                ++compared;
-            }
-    }
+    SweepAgainstReference(12, 3e6, 16, 1, "naca0012_re3e6.pol", [&](const ViscousResult& r, const PolarPoint& p) {
+        EXPECT_NEAR(r.cl, p.cl, 0.04) << p.alpha << " degrees";
+        ++compared;
+    });
     EXPECT_GE(compared, 15);
 }
 
