@@ -752,42 +752,78 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
         // products a^-1 C and a^-1 B_o come first, so each row of D and each
         // Q_o is passed over once.
         const Eigen::Matrix<double, 3, 8> ac = ainv * coef;
+        using Row = Eigen::Map<Eigen::ArrayXd>;
+        using ConstRow = Eigen::Map<const Eigen::ArrayXd>;
         double* q0 = elimQ.row(3 * v).data();
         double* q1 = q0 + nt;
         double* q2 = q1 + nt;
-        for (int j = 0; j < nt; ++j)
-            q0[j] = q1[j] = q2[j] = 0.0;
-        for (int k = 0; k < ns; ++k) {
-            const double* d = dm.row(speeds[k]).data();
-            const double c0 = ac(0, k), c1 = ac(1, k), c2 = ac(2, k);
-            for (int j = 0; j < nt; ++j) {
-                q0[j] -= c0 * d[j];
-                q1[j] -= c1 * d[j];
-                q2[j] -= c2 * d[j];
+        Row r0(q0, nt), r1(q1, nt), r2(q2, nt);
+        Eigen::Matrix3d ab[3];
+        for (int o = 0; o < no; ++o)
+            ab[o] = ainv * b[o];
+        auto rowOf = [&](int k) { return ConstRow(dm.row(speeds[k]).data(), nt); };
+        auto block = [&](int o, int e) { return ConstRow(elimQ.row(3 * others[o] + e).data(), nt); };
+        if (ns == 4 && no == 1) {
+            // An interval of a surface (its two stations' speeds and the two
+            // first stations' through the stagnation point's position): the
+            // whole update in one pass per row.
+            const ConstRow d0 = rowOf(0), d1 = rowOf(1), d2 = rowOf(2), d3 = rowOf(3);
+            const ConstRow x0 = block(0, 0), x1 = block(0, 1), x2 = block(0, 2);
+            const Eigen::Matrix3d& m = ab[0];
+            for (int e = 0; e < 3; ++e) {
+                Row r(q0 + e * nt, nt);
+                r = -(ac(e, 0) * d0) - ac(e, 1) * d1 - ac(e, 2) * d2 - ac(e, 3) * d3 -
+                    (m(e, 0) * x0 + m(e, 1) * x1 + m(e, 2) * x2);
+            }
+        } else if (ns == 2 && no == 1) {
+            // An interval of the wake.
+            const ConstRow d0 = rowOf(0), d1 = rowOf(1);
+            const ConstRow x0 = block(0, 0), x1 = block(0, 1), x2 = block(0, 2);
+            const Eigen::Matrix3d& m = ab[0];
+            for (int e = 0; e < 3; ++e) {
+                Row r(q0 + e * nt, nt);
+                r = -(ac(e, 0) * d0) - ac(e, 1) * d1 - (m(e, 0) * x0 + m(e, 1) * x1 + m(e, 2) * x2);
+            }
+        } else {
+            r0.setZero();
+            r1.setZero();
+            r2.setZero();
+            for (int k = 0; k < ns; ++k) {
+                const ConstRow d = rowOf(k);
+                r0 -= ac(0, k) * d;
+                r1 -= ac(1, k) * d;
+                r2 -= ac(2, k) * d;
+            }
+            for (int o = 0; o < no; ++o) {
+                const ConstRow x0 = block(o, 0), x1 = block(o, 1), x2 = block(o, 2);
+                r0 -= ab[o](0, 0) * x0 + ab[o](0, 1) * x1 + ab[o](0, 2) * x2;
+                r1 -= ab[o](1, 0) * x0 + ab[o](1, 1) * x1 + ab[o](1, 2) * x2;
+                r2 -= ab[o](2, 0) * x0 + ab[o](2, 1) * x1 + ab[o](2, 2) * x2;
             }
         }
+        // The own mass defect's column: only the stations before contribute.
         Eigen::Vector3d own = Eigen::Vector3d::Zero();
-        for (int o = 0; o < no; ++o) {
-            const Eigen::Matrix3d ab = ainv * b[o];
-            const double* p0 = elimQ.row(3 * others[o]).data();
-            const double* p1 = p0 + nt;
-            const double* p2 = p1 + nt;
-            for (int j = 0; j < nt; ++j) {
-                const double x0 = p0[j], x1 = p1[j], x2 = p2[j];
-                q0[j] -= ab(0, 0) * x0 + ab(0, 1) * x1 + ab(0, 2) * x2;
-                q1[j] -= ab(1, 0) * x0 + ab(1, 1) * x1 + ab(1, 2) * x2;
-                q2[j] -= ab(2, 0) * x0 + ab(2, 1) * x1 + ab(2, 2) * x2;
-            }
-            own -= ab * Eigen::Vector3d(p0[v], p1[v], p2[v]);
-        }
+        for (int o = 0; o < no; ++o)
+            own -= ab[o] * Eigen::Vector3d(block(o, 0)(v), block(o, 1)(v), block(o, 2)(v));
         q0[v] = own(0);
         q1[v] = own(1);
         q2[v] = own(2);
     }
     massSystem.resize(nt, nt);
     massRhs.resize(nt);
+    // The mass rows of the row-major eliminated blocks go into the
+    // column-major system a few columns at a time, so that reads and
+    // writes both stay within a few cache lines.
+    constexpr int kStripe = 8;
+    for (int j0 = 0; j0 < nt; j0 += kStripe) {
+        const int j1 = std::min(nt, j0 + kStripe);
+        for (int v = 0; v < nt; ++v) {
+            const double* src = elimQ.row(3 * v + 2).data();
+            for (int j = j0; j < j1; ++j)
+                massSystem(v, j) = -src[j];
+        }
+    }
     for (int v = 0; v < nt; ++v) {
-        massSystem.row(v) = -elimQ.row(3 * v + 2);
         massSystem(v, v) += 1.0;
         massRhs(v) = elimP(3 * v + 2);
     }
