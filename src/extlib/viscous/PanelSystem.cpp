@@ -99,20 +99,41 @@ void PsiLinearSource(const Local& l, double cutAngle, double& ca, double& cb) {
     cb = kInv2Pi * p1 / d;
 }
 
-// Angle the panel subtends at the field point (zero on its own line).
-double Subtended(const Local& l) {
-    if (l.zl == 0.0) return 0.0;
-    double t = l.t2 - l.t1;
-    if (t > kPi) t -= 2 * kPi;
-    if (t < -kPi) t += 2 * kPi;
-    return t;
+// What a panel's velocity at a field point needs: the point in the panel's
+// frame (as in Local), the angle the panel subtends there (zero on its own
+// line) and ln(r1 / r2). The angle between the two rays and the ratio of
+// their squared lengths give these with one arctangent and one logarithm.
+struct VelFrame {
+    double xl, zl, d, tx, ty, th, lg;
+};
+
+VelFrame MakeVelFrame(double px, double py, const PanelSegment& g) {
+    VelFrame l{};
+    l.d = g.d;
+    l.tx = g.tx;
+    l.ty = g.ty;
+    const double rx = px - g.ax, ry = py - g.ay;
+    l.xl = rx * l.tx + ry * l.ty;
+    l.zl = -rx * l.ty + ry * l.tx;
+    const double tiny = 1e-14 * l.d;
+    if (std::abs(l.zl) < tiny) l.zl = 0.0;
+    const double x2 = l.xl - l.d;
+    const double r1sq = l.xl * l.xl + l.zl * l.zl, r2sq = x2 * x2 + l.zl * l.zl;
+    l.th = l.zl == 0.0 ? 0.0 : std::atan2(l.zl * l.d, l.xl * x2 + l.zl * l.zl);
+    // On a node the logarithm of its zero distance counts as zero (see MakeLocal).
+    const bool on1 = !(r1sq > tiny * tiny), on2 = !(r2sq > tiny * tiny);
+    if (!on1 && !on2)
+        l.lg = 0.5 * std::log(r1sq / r2sq);
+    else
+        l.lg = (on1 ? 0.0 : 0.5 * std::log(r1sq)) - (on2 ? 0.0 : 0.5 * std::log(r2sq));
+    return l;
 }
 
 // Velocity (global x, y) per unit end strength of a linear vortex or source.
-void VelLinear(const Local& l, bool vortex, double& uxa, double& uya, double& uxb, double& uyb) {
+void VelLinear(const VelFrame& l, bool vortex, double& uxa, double& uya, double& uxb, double& uyb) {
     const double x = l.xl, z = l.zl, d = l.d;
-    const double th = Subtended(l);
-    const double lg = l.ln1 - l.ln2;
+    const double th = l.th;
+    const double lg = l.lg;
     // integrals of z/r^2, (x-t)/r^2 and their first moments in t
     const double iz0 = th, ix0 = lg;
     const double iz1 = x * th - z * lg, ix1 = x * lg - d + z * th;
@@ -272,7 +293,7 @@ void PanelSystem::velocityFromBody(double px, double py, Eigen::Ref<Eigen::Matri
     const int n = m_n;
     coef.setZero();
     for (int j = 0; j + 1 < n; ++j) {
-        const Local l = MakeLocal(px, py, m_segs[j]);
+        const VelFrame l = MakeVelFrame(px, py, m_segs[j]);
         double uxa, uya, uxb, uyb;
         VelLinear(l, true, uxa, uya, uxb, uyb);
         coef(0, j) += uxa;
@@ -286,7 +307,7 @@ void PanelSystem::velocityFromBody(double px, double py, Eigen::Ref<Eigen::Matri
         }
     }
     if (!m_sharp) {
-        const Local l = MakeLocal(px, py, m_segs[n - 1]);
+        const VelFrame l = MakeVelFrame(px, py, m_segs[n - 1]);
         double uxa, uya, uxb, uyb, sxa, sya, sxb, syb;
         VelLinear(l, true, uxa, uya, uxb, uyb);
         VelLinear(l, false, sxa, sya, sxb, syb);
@@ -474,7 +495,7 @@ void PanelSystem::computeAlpha(double alphaRad) {
         csrc.setZero();
         velocityFromBody(m_x[w], m_y[w], cv, &csrc);
         forHalfPanels([&](const PanelSegment& g, int ca_, int cb_) {
-            const Local l = MakeLocal(m_x[w], m_y[w], g);
+            const VelFrame l = MakeVelFrame(m_x[w], m_y[w], g);
             double uxa, uya, uxb, uyb;
             VelLinear(l, false, uxa, uya, uxb, uyb);
             csrc(0, ca_) += uxa;
