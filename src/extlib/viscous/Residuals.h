@@ -41,11 +41,11 @@ template <typename T> T LaminarRate(const StationState<T>& s, const Closure<T>& 
     return AmplificationRate(c.hk, c.ret, s.theta, s.sa, p.ncrit);
 }
 
-// Equations of the interval a -> b with one kind of layer on it.
+// Equations of the interval a -> b with one kind of layer on it, given the
+// closures of its two stations in that layer.
 template <typename T>
-std::array<T, 3> IntervalResidual(const StationState<T>& a, const StationState<T>& b, Layer layer,
-                                  const LayerParams& p) {
-    const Closure<T> ca = Close(a, layer, p), cb = Close(b, layer, p);
+std::array<T, 3> IntervalResidual(const StationState<T>& a, const StationState<T>& b, const Closure<T>& ca,
+                                  const Closure<T>& cb, Layer layer, const LayerParams& p) {
     const StationState<T> mid = Midpoint(a, b);
     const Closure<T> cm = Close(mid, layer, p);
     const T lnx = log(b.xi / a.xi), lnu = log(b.ue / a.ue), lnt = log(b.theta / a.theta);
@@ -77,6 +77,12 @@ std::array<T, 3> IntervalResidual(const StationState<T>& a, const StationState<T
         r[0] = up(sa, sb) * dxi - 2.0 * dhat * log(b.sa / a.sa) + 2.0 * dhat * (uq * dxi - lnu);
     }
     return r;
+}
+
+template <typename T>
+std::array<T, 3> IntervalResidual(const StationState<T>& a, const StationState<T>& b, Layer layer,
+                                  const LayerParams& p) {
+    return IntervalResidual(a, b, Close(a, layer, p), Close(b, layer, p), layer, p);
 }
 
 // First station of a surface: the similarity solution near a stagnation

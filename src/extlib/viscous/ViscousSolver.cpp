@@ -104,7 +104,7 @@ struct ViscousSolver::Impl {
     Layer layerOf(int v) const;
     template <int N> StationState<Dual<N>> varState(int v, int base, int xiIndex) const;
     RowGroup rows(int v) const;
-    std::array<double, 3> rowValues(int v) const;
+    std::array<double, 3> rowValues(int v, const std::vector<Closure<double>>* closures = nullptr) const;
     double transitionPoint(int a, int b, const StationState<double>& sa, const StationState<double>& sb) const;
     bool marchStation(int v);
     void coldStart();
@@ -121,6 +121,7 @@ struct ViscousSolver::Impl {
     Eigen::VectorXd elimP, massRhs, rowsOfM;
     Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
     std::vector<int> order;
+    std::vector<Closure<double>> meritClosures; // work space of merit
 };
 
 ViscousSolver::ViscousSolver() : m_impl(std::make_unique<Impl>()) {}
@@ -319,7 +320,9 @@ RowGroup ViscousSolver::Impl::rows(int v) const {
 }
 
 // The residuals of rows(v) alone, without derivatives (for the line search).
-std::array<double, 3> ViscousSolver::Impl::rowValues(int v) const {
+// With closures given (each station's in its own layer), an interval takes
+// its two stations' closures from there instead of evaluating them again.
+std::array<double, 3> ViscousSolver::Impl::rowValues(int v, const std::vector<Closure<double>>* closures) const {
     auto plain = [&](int q) { return StationState<double>{theta[q], dstar[q], sa[q], ub[q], xi[q], hw[q]}; };
     if (v == n) {
         const int u = 0, l = n - 1;
@@ -337,7 +340,9 @@ std::array<double, 3> ViscousSolver::Impl::rowValues(int v) const {
     const int a = prev(v);
     const StationState<double> pa = plain(a), pb = plain(v);
     if (v < n && turb[v] && !turb[a]) return TransitionResidual(pa, pb, transitionPoint(a, v, pa, pb), prm);
-    return IntervalResidual(pa, pb, layerOf(v), prm);
+    const Layer layer = layerOf(v);
+    if (closures && layerOf(a) == layer) return IntervalResidual(pa, pb, (*closures)[a], (*closures)[v], layer, prm);
+    return IntervalResidual(pa, pb, layer, prm);
 }
 
 // Transition: march the amplification along the laminar part of each
@@ -921,9 +926,13 @@ void ViscousSolver::Impl::applyStep(const Eigen::VectorXd& dx, const Eigen::Vect
 
 double ViscousSolver::Impl::merit() {
     updateXi();
+    // Every station's closure once: each serves the two intervals it ends and starts.
+    meritClosures.resize(size_t(nt));
+    for (int v = 0; v < nt; ++v)
+        meritClosures[v] = Close(StationState<double>{theta[v], dstar[v], sa[v], ub[v], xi[v], hw[v]}, layerOf(v), prm);
     double sum = 0;
     for (int v = 0; v < nt; ++v) {
-        const std::array<double, 3> r = rowValues(v);
+        const std::array<double, 3> r = rowValues(v, &meritClosures);
         for (int e = 0; e < 3; ++e)
             sum += r[e] * r[e];
     }
