@@ -8,7 +8,8 @@ outlines), sweeping from 0 degrees up and from 0 degrees down with warm
 starts, and prints per Reynolds-number band the medians of |dCl|, |dCd| (in
 per cent) and |dx_tr| (both surfaces) from -4 degrees to the peer's angle of
 maximum lift, and |dCl_max| and |d alpha(Cl_max)| per polar. A second pass
-runs -10..20 degrees in steps of 1 and counts the converged points.
+runs -10..20 degrees in steps of 1 and counts the converged points, per band
+and over the Reynolds numbers of the convergence target (2e5, 1e6, 3e6).
 
     scripts/viscous-compare.py [--build DIR] [--no-range]
 """
@@ -21,6 +22,8 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The Reynolds numbers whose polars the convergence target counts (-10..20 degrees in steps of 1).
+CONVERGENCE_SET = (2e5, 1e6, 3e6)
 
 
 def read_reference(path):
@@ -64,6 +67,7 @@ def main():
     if not os.access(driver, os.X_OK):
         sys.exit(f"no polar driver at {driver}: build the target viscous-polar")
     bands = {}
+    target = [0, 0]  # converged and solved points at the Reynolds numbers of the convergence target
     print(f"{'polar':<16}{'conv':>7}{'med|dCl|':>10}{'med|dCd|%':>11}{'|dClmax|':>10}{'|da(Clmax)|':>12}{'med|dxtr|':>11}")
     for path in sorted(glob.glob(os.path.join(ROOT, "tests", "data", "viscous", "naca*_re*.pol"))):
         m = re.match(r"naca(\d+)_re(\w+)\.pol", os.path.basename(path))
@@ -99,6 +103,9 @@ def main():
             full, _ = run_driver(driver, section, re_, -10, 20)
             b["ok"] += sum(r["ok"] for r in full)
             b["n"] += len(full)
+            if float(re_) in CONVERGENCE_SET:
+                target[0] += sum(r["ok"] for r in full)
+                target[1] += len(full)
     print()
     print(f"{'band':<14}{'med|dCl|':>10}{'med|dCd|%':>11}{'max|dClmax|':>13}{'max|da(Clmax)|':>16}{'med|dxtr|':>11}"
           f"{'converged -10..20':>20}")
@@ -107,6 +114,8 @@ def main():
         conv = f"{b['ok']}/{b['n']} ({100.0 * b['ok'] / b['n']:.1f} %)" if b["n"] else "-"
         print(f"{name:<14}{med(b['dcl']):>10.4f}{med(b['dcd']):>11.2f}{max(b['clmax']):>13.4f}{max(b['amax']):>16.1f}"
               f"{med(b['dxt']):>11.4f}{conv:>20}")
+    if target[1]:
+        print(f"converged -10..20 at Re 2e5, 1e6 and 3e6: {target[0]}/{target[1]} ({100.0 * target[0] / target[1]:.1f} %)")
 
 
 if __name__ == "__main__":
