@@ -99,7 +99,7 @@ struct ViscousSolver::Impl {
 
     void buildInfluence();
     void updateXi();
-    void updateTransition(int maxMove);
+    void updateTransition(int maxMove, bool remarch);
     bool releaseHeldTransition();
     Layer layerOf(int v) const;
     template <int N> StationState<Dual<N>> varState(int v, int base, int xiIndex) const;
@@ -352,7 +352,7 @@ std::array<double, 3> ViscousSolver::Impl::rowValues(int v, const std::vector<Cl
 // state downstream says nothing about laminar growth: the point moves
 // downstream by the distance the last laminar growth rate needs to reach
 // ncrit, at most maxMove stations per Newton step.
-void ViscousSolver::Impl::updateTransition(int maxMove) {
+void ViscousSolver::Impl::updateTransition(int maxMove, bool remarch) {
     for (int sd = 0; sd < 2; ++sd) {
         const int start = sd == 0 ? ist : ist + 1, step = sd == 0 ? -1 : 1, end = sd == 0 ? -1 : n;
         const int count = (end - start) * step;
@@ -438,6 +438,27 @@ void ViscousSolver::Impl::updateTransition(int maxMove) {
                     sa[v] = sa[a];
                 }
                 turb[v] = 1;
+            }
+        }
+        // Stations that a large move upstream turned turbulent at the start
+        // of an iteration (a warm start's transition jumping forward) still
+        // hold a laminar layer under a turbulent shear; the first Newton step
+        // at the one just behind the new transition point then came out huge
+        // and was cut to nothing. They are marched again, in order, along the
+        // present edge speeds. Later moves, one or two stations a step, are
+        // left to the iteration: marching there upset laminar bubbles.
+        if (remarch && k1 < kOld - 1) {
+            for (int k = k1; k <= std::min(kOld, count - 1); ++k) {
+                const int v = start + k * step;
+                const double keep[5] = {theta[v], dstar[v], sa[v], ub[v], ue[v]};
+                if (!marchStation(v) || !(dstar[v] > 0)) {
+                    theta[v] = keep[0];
+                    dstar[v] = keep[1];
+                    sa[v] = keep[2];
+                    ub[v] = keep[3];
+                    ue[v] = keep[4];
+                    mass[v] = ub[v] * dstar[v];
+                }
             }
         }
     }
@@ -856,7 +877,7 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
         res.iterations = iter;
         moveStagnation();
         updateXi();
-        updateTransition(iter <= 2 ? 1000 : 2);
+        updateTransition(iter <= 2 ? 1000 : 2, iter <= 2);
         if (!solveStep(dx, du0)) return false;
 
         // Relative size of the step, and the limits on it.
