@@ -31,16 +31,22 @@ PanelSegment MakeSegment(double ax, double ay, double bx, double by) {
     return {ax, ay, d, dx / d, dy / d};
 }
 
+// A field point in the panel's frame (x along it from its start, z to its
+// left), with a distance off its line below round-off put on the line.
+void ToPanelFrame(double px, double py, const PanelSegment& g, double& xl, double& zl) {
+    const double rx = px - g.ax, ry = py - g.ay;
+    xl = rx * g.tx + ry * g.ty;
+    zl = -rx * g.ty + ry * g.tx;
+    if (std::abs(zl) < 1e-14 * g.d) zl = 0.0;
+}
+
 Local MakeLocal(double px, double py, const PanelSegment& g) {
     Local l{};
     l.d = g.d;
     l.tx = g.tx;
     l.ty = g.ty;
-    const double rx = px - g.ax, ry = py - g.ay;
-    l.xl = rx * l.tx + ry * l.ty;
-    l.zl = -rx * l.ty + ry * l.tx;
+    ToPanelFrame(px, py, g, l.xl, l.zl);
     const double tiny = 1e-14 * l.d;
-    if (std::abs(l.zl) < tiny) l.zl = 0.0;
     l.r1 = std::hypot(l.xl, l.zl);
     l.r2 = std::hypot(l.xl - l.d, l.zl);
     // On a node the logarithm only appears multiplied by zero, or (in the
@@ -112,11 +118,8 @@ VelFrame MakeVelFrame(double px, double py, const PanelSegment& g) {
     l.d = g.d;
     l.tx = g.tx;
     l.ty = g.ty;
-    const double rx = px - g.ax, ry = py - g.ay;
-    l.xl = rx * l.tx + ry * l.ty;
-    l.zl = -rx * l.ty + ry * l.tx;
+    ToPanelFrame(px, py, g, l.xl, l.zl);
     const double tiny = 1e-14 * l.d;
-    if (std::abs(l.zl) < tiny) l.zl = 0.0;
     const double x2 = l.xl - l.d;
     const double r1sq = l.xl * l.xl + l.zl * l.zl, r2sq = x2 * x2 + l.zl * l.zl;
     l.th = l.zl == 0.0 ? 0.0 : std::atan2(l.zl * l.d, l.xl * x2 + l.zl * l.zl);
