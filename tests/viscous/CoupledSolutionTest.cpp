@@ -182,23 +182,39 @@ void SweepAgainstReference(int section, double reynolds, double to, double step,
     }
 }
 
-// A cambered section swept from 0 degrees up to beyond the laminar bucket
-// with warm starts, against the peer's polar on the same coordinates: every
-// point converges, and the medians of the differences meet the targets of
-// the high Reynolds number band (lift 0.02, drag 5 %, transition 0.03 c).
-TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
+// A sweep from 0 to 12 degrees in steps of 2 against the peer's polar: the
+// medians of the lift and drag differences, and of the transition
+// differences on both surfaces, below the given targets, and no lift
+// difference above maxDcl.
+void ExpectSweepWithinTargets(int section, double reynolds, const std::string& polar, double dcl0, double dcd0,
+                              double maxDcl) {
     std::vector<double> dcl, dcd, dxt;
-    SweepAgainstReference(2412, 1e6, 12, 2, "naca2412_re1e6.pol", [&](const ViscousResult& r, const PolarPoint& p) {
+    SweepAgainstReference(section, reynolds, 12, 2, polar, [&](const ViscousResult& r, const PolarPoint& p) {
         dcl.push_back(std::abs(r.cl - p.cl));
         dcd.push_back(std::abs(r.cd / p.cd - 1));
         dxt.push_back(std::abs(r.xtrUpper - p.xtrUpper));
         dxt.push_back(std::abs(r.xtrLower - p.xtrLower));
     });
     ASSERT_GE(dcl.size(), 5u);
-    EXPECT_LT(Median(dcl), 0.02);
-    EXPECT_LT(Median(dcd), 0.05);
+    EXPECT_LT(Median(dcl), dcl0);
+    EXPECT_LT(Median(dcd), dcd0);
     EXPECT_LT(Median(dxt), 0.03);
-    EXPECT_LT(*std::max_element(dcl.begin(), dcl.end()), 0.05);
+    EXPECT_LT(*std::max_element(dcl.begin(), dcl.end()), maxDcl);
+}
+
+// A cambered section swept from 0 degrees up to beyond the laminar bucket
+// with warm starts, against the peer's polar on the same coordinates: every
+// point converges, and the medians of the differences meet the targets of
+// the high Reynolds number band (lift 0.02, drag 5 %, transition 0.03 c).
+TEST(ViscousCoupled, CamberedSweepMatchesReferenceWithinTargets) {
+    ExpectSweepWithinTargets(2412, 1e6, "naca2412_re1e6.pol", 0.02, 0.05, 0.05);
+}
+
+// The same at a model aircraft's Reynolds number, where laminar separation
+// bubbles set transition and drag: the targets of the low band (lift 0.03,
+// drag 8 %, transition 0.03 c).
+TEST(ViscousCoupled, LowReynoldsSweepMatchesReferenceWithinTargets) {
+    ExpectSweepWithinTargets(2412, 2e5, "naca2412_re2e5.pol", 0.03, 0.08, 0.08);
 }
 
 // At a high Reynolds number the coupled equations also hold solutions with a
