@@ -29,6 +29,7 @@ constexpr double kStagnationFloor = 0.2; // least distance of a first station fr
 // crossing smoothly past the last laminar node instead of clamping it there,
 // a kink the Newton iteration could cycle around.
 constexpr double kTransitionReach = 0.5;
+constexpr int kRefinements = 3; // refinement steps of the single-precision solve of the mass system
 constexpr double kTrailingEdgeHold =
     0.005; // stretch ahead of the trailing edge where a cold start holds the speed, in chords
 // Above this measure of separation at the trailing edge (see EdgeSeparation)
@@ -120,6 +121,9 @@ struct ViscousSolver::Impl {
     Eigen::MatrixXd massSystem;
     Eigen::VectorXd elimP, massRhs, rowsOfM;
     Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
+    Eigen::MatrixXf massSystemF;
+    Eigen::PartialPivLU<Eigen::MatrixXf> massLuF;
+    Eigen::VectorXd massResidual;
     std::vector<int> order;
     std::vector<Closure<double>> meritClosures; // work space of merit
 };
@@ -853,8 +857,32 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
         massSystem(v, v) += 1.0;
         massRhs(v) = elimP(3 * v + 2);
     }
-    massLu.compute(massSystem);
-    const Eigen::VectorXd m = massLu.solve(massRhs);
+    // The dense factorisation is the largest cost of a step. It is done in
+    // single precision (twice as many numbers per vector instruction) and
+    // the solution refined in double precision against the double matrix
+    // until its residual is at round-off; where that does not happen (an
+    // ill-conditioned system) the factorisation is done again in double.
+    massSystemF = massSystem.cast<float>();
+    massLuF.compute(massSystemF);
+    Eigen::VectorXd m = massLuF.solve(massRhs.cast<float>()).cast<double>();
+    const double target = 1e-12 * (massRhs.lpNorm<Eigen::Infinity>() + 1e-300);
+    bool refined = false;
+    for (int k = 0; k < kRefinements && m.allFinite(); ++k) {
+        massResidual.noalias() = massRhs - massSystem * m;
+        if (massResidual.lpNorm<Eigen::Infinity>() <= target) {
+            refined = true;
+            break;
+        }
+        m += massLuF.solve(massResidual.cast<float>()).cast<double>();
+    }
+    if (!refined && m.allFinite()) {
+        massResidual.noalias() = massRhs - massSystem * m;
+        refined = massResidual.lpNorm<Eigen::Infinity>() <= target;
+    }
+    if (!refined) {
+        massLu.compute(massSystem);
+        m = massLu.solve(massRhs);
+    }
     if (!m.allFinite()) return false;
     // Every station's unknowns from the mass defects, in one product.
     rowsOfM.noalias() = elimQ * m;
