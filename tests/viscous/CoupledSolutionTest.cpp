@@ -27,6 +27,16 @@ void Naca(int number, std::vector<double>& x, std::vector<double>& y, int points
     y.assign(o->y.rbegin(), o->y.rend());
 }
 
+// A coupled solver holding that outline (one that refused it answers every
+// solve with an error, which the tests' checks of ok() catch).
+ViscousSolver NacaSolver(int number, int pointsPerSurface = 80) {
+    std::vector<double> x, y;
+    Naca(number, x, y, pointsPerSurface);
+    ViscousSolver solver;
+    EXPECT_TRUE(solver.setOutline(x, y).ok()) << "NACA " << number;
+    return solver;
+}
+
 struct PolarPoint {
     double alpha, cl, cd, cdp, cm, xtrUpper, xtrLower;
 };
@@ -111,10 +121,7 @@ TEST(ViscousPanel, AngleSetUpComesBackUnchanged) {
 TEST(ViscousCoupled, LiftAndDragConvergeAsThePanelsDouble) {
     std::vector<double> cl, cd;
     for (int half : {40, 80, 160}) {
-        std::vector<double> x, y;
-        Naca(2412, x, y, half);
-        ViscousSolver solver;
-        ASSERT_TRUE(solver.setOutline(x, y).ok());
+        ViscousSolver solver = NacaSolver(2412, half);
         ViscousOptions o;
         o.reynolds = 1e6;
         const auto r = solver.solve(4.0, o);
@@ -130,10 +137,7 @@ TEST(ViscousCoupled, LiftAndDragConvergeAsThePanelsDouble) {
 }
 
 TEST(ViscousCoupled, SymmetricSectionAtZeroLiftMatchesReference) {
-    std::vector<double> x, y;
-    Naca(12, x, y);
-    ViscousSolver solver;
-    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousSolver solver = NacaSolver(12);
     ViscousOptions o;
     o.reynolds = 1e6;
     const auto r = solver.solve(0.0, o);
@@ -163,10 +167,7 @@ double Median(std::vector<double> v) {
 // each result handed to `check` with the peer's point at that angle.
 void SweepAgainstReference(int section, double reynolds, double to, double step, const std::string& polar,
                            const std::function<void(const ViscousResult&, const PolarPoint&)>& check) {
-    std::vector<double> x, y;
-    Naca(section, x, y);
-    ViscousSolver solver;
-    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousSolver solver = NacaSolver(section);
     ViscousOptions o;
     o.reynolds = reynolds;
     const auto ref = ReadPolar(polar);
@@ -234,10 +235,7 @@ TEST(ViscousCoupled, SweepStaysOffTheTrailingEdgeSeparatedSolution) {
 
 // A symmetric section gives mirrored results at opposite angles.
 TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
-    std::vector<double> x, y;
-    Naca(12, x, y);
-    ViscousSolver solver;
-    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousSolver solver = NacaSolver(12);
     ViscousOptions o;
     o.reynolds = 1e6;
     auto expectMirrored = [](const ViscousResult& p, const ViscousResult& m) {
@@ -272,10 +270,7 @@ TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
 // converged is a solution: started from its own state it converges at once
 // to the same forces. Points that ran out of iterations say so.
 TEST(ViscousCoupled, SweepReportsOnlyTrueSolutionsAsConverged) {
-    std::vector<double> x, y;
-    Naca(2412, x, y);
-    ViscousSolver solver;
-    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousSolver solver = NacaSolver(2412);
     ViscousOptions o;
     o.reynolds = 1e6;
     o.maxIterations = 9;
@@ -305,10 +300,7 @@ TEST(ViscousCoupled, SweepReportsOnlyTrueSolutionsAsConverged) {
 
 // A point cut off before it converged says so.
 TEST(ViscousCoupled, UnconvergedPointIsNeverReportedConverged) {
-    std::vector<double> x, y;
-    Naca(2412, x, y);
-    ViscousSolver solver;
-    ASSERT_TRUE(solver.setOutline(x, y).ok());
+    ViscousSolver solver = NacaSolver(2412);
     ViscousOptions o;
     o.reynolds = 1e6;
     o.maxIterations = 2;

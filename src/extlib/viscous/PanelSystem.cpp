@@ -18,9 +18,12 @@ constexpr double kInv2Pi = 0.5 / kPi;
 constexpr double kWakeFirstFactor = 3.0;
 
 // A field point in the frame of the panel from a to b: xl along the panel
-// from a, zl to its left; d the panel's length.
-struct Local {
+// from a, zl to its left; d the panel's length, (tx, ty) its direction.
+struct PanelPoint {
     double xl, zl, d, tx, ty;
+};
+
+struct Local : PanelPoint {
     double r1, r2, ln1, ln2;
     double t1, t2; // polar angles seen from a and from b, atan2(z, x - t)
 };
@@ -31,21 +34,18 @@ PanelSegment MakeSegment(double ax, double ay, double bx, double by) {
     return {ax, ay, d, dx / d, dy / d};
 }
 
-// A field point in the panel's frame (x along it from its start, z to its
-// left), with a distance off its line below round-off put on the line.
-void ToPanelFrame(double px, double py, const PanelSegment& g, double& xl, double& zl) {
+// A field point in the panel's frame, with a distance off its line below
+// round-off put on the line.
+PanelPoint ToPanelFrame(double px, double py, const PanelSegment& g) {
     const double rx = px - g.ax, ry = py - g.ay;
-    xl = rx * g.tx + ry * g.ty;
-    zl = -rx * g.ty + ry * g.tx;
-    if (std::abs(zl) < 1e-14 * g.d) zl = 0.0;
+    PanelPoint f{rx * g.tx + ry * g.ty, -rx * g.ty + ry * g.tx, g.d, g.tx, g.ty};
+    if (std::abs(f.zl) < 1e-14 * g.d) f.zl = 0.0;
+    return f;
 }
 
 Local MakeLocal(double px, double py, const PanelSegment& g) {
     Local l{};
-    l.d = g.d;
-    l.tx = g.tx;
-    l.ty = g.ty;
-    ToPanelFrame(px, py, g, l.xl, l.zl);
+    static_cast<PanelPoint&>(l) = ToPanelFrame(px, py, g);
     const double tiny = 1e-14 * l.d;
     l.r1 = std::hypot(l.xl, l.zl);
     l.r2 = std::hypot(l.xl - l.d, l.zl);
@@ -109,16 +109,13 @@ void PsiLinearSource(const Local& l, double cutAngle, double& ca, double& cb) {
 // frame (as in Local), the angle the panel subtends there (zero on its own
 // line) and ln(r1 / r2). The angle between the two rays and the ratio of
 // their squared lengths give these with one arctangent and one logarithm.
-struct VelFrame {
-    double xl, zl, d, tx, ty, th, lg;
+struct VelFrame : PanelPoint {
+    double th, lg;
 };
 
 VelFrame MakeVelFrame(double px, double py, const PanelSegment& g) {
     VelFrame l{};
-    l.d = g.d;
-    l.tx = g.tx;
-    l.ty = g.ty;
-    ToPanelFrame(px, py, g, l.xl, l.zl);
+    static_cast<PanelPoint&>(l) = ToPanelFrame(px, py, g);
     const double tiny = 1e-14 * l.d;
     const double x2 = l.xl - l.d;
     const double r1sq = l.xl * l.xl + l.zl * l.zl, r2sq = x2 * x2 + l.zl * l.zl;

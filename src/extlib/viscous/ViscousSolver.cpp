@@ -29,15 +29,18 @@ constexpr double kStagnationFloor = 0.2; // least distance of a first station fr
 // crossing smoothly past the last laminar node instead of clamping it there,
 // a kink the Newton iteration could cycle around.
 constexpr double kTransitionReach = 0.5;
-constexpr int kRefinements = 3; // refinement steps of the single-precision solve of the mass system
-constexpr double kTrailingEdgeHold =
-    0.005; // stretch ahead of the trailing edge where a cold start holds the speed, in chords
-// Above this measure of separation at the trailing edge (see EdgeSeparation)
-// a solution reached from a neighbouring angle is checked against one from scratch.
+// Refinement steps of the single-precision solve of the mass system.
+constexpr int kRefinements = 3;
+// Stretch ahead of the trailing edge where a start from scratch holds the
+// edge speed, in chords.
+constexpr double kTrailingEdgeHold = 0.005;
+// A solution reached from a neighbouring angle is checked against one from
+// scratch where its separation at the trailing edge (see EdgeSeparation) is
+// above the first and grew by more than the second from the neighbour's.
 constexpr double kEdgeSeparationCheck = 8;
-constexpr double kEdgeSeparationGrowth = 2; // ... and where it grew by more than this from the neighbour's
-constexpr double kEdgeStretch =
-    0.02; // the last stretch of a surface whose fall of speed that measure counts, in chords
+constexpr double kEdgeSeparationGrowth = 2;
+// The last stretch of a surface whose fall of speed that measure counts, in chords.
+constexpr double kEdgeStretch = 0.02;
 
 // The equations of one station: values, derivatives with respect to up to
 // twelve local variables, and which node each block of four belongs to.
@@ -64,6 +67,11 @@ double EdgeSeparation(const ViscousResult& r) {
         sum += lp->h.back() + 100 * std::max(0.0, 1 - lp->ue.back() / uMax - 0.04);
     }
     return sum;
+}
+
+// Forces a converged iteration may be reported with.
+bool Usable(const ViscousResult& r) {
+    return std::isfinite(r.cl) && std::isfinite(r.cd) && r.cd > 0;
 }
 
 } // namespace
@@ -112,6 +120,7 @@ struct ViscousSolver::Impl {
     bool newton(const ViscousOptions& o, ViscousResult& res, int softLimit);
     void fillResult(ViscousResult& res, double alpha) const;
     bool moveStagnation();
+    bool finiteState() const;
     void applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due, double w);
     double merit();
     bool solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0);
@@ -867,17 +876,11 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
     Eigen::VectorXd m = massLuF.solve(massRhs.cast<float>()).cast<double>();
     const double target = 1e-12 * (massRhs.lpNorm<Eigen::Infinity>() + 1e-300);
     bool refined = false;
-    for (int k = 0; k < kRefinements && m.allFinite(); ++k) {
-        massResidual.noalias() = massRhs - massSystem * m;
-        if (massResidual.lpNorm<Eigen::Infinity>() <= target) {
-            refined = true;
-            break;
-        }
-        m += massLuF.solve(massResidual.cast<float>()).cast<double>();
-    }
-    if (!refined && m.allFinite()) {
+    for (int k = 0; m.allFinite(); ++k) {
         massResidual.noalias() = massRhs - massSystem * m;
         refined = massResidual.lpNorm<Eigen::Infinity>() <= target;
+        if (refined || k == kRefinements) break;
+        m += massLuF.solve(massResidual.cast<float>()).cast<double>();
     }
     if (!refined) {
         massLu.compute(massSystem);
@@ -971,6 +974,12 @@ void ViscousSolver::Impl::applyStep(const Eigen::VectorXd& dx, const Eigen::Vect
         const bool lam = v < n && !turb[v];
         sa[v] = lam ? std::max(sa[v], 0.0) : std::clamp(sa[v], 1e-7, 0.3);
     }
+}
+
+bool ViscousSolver::Impl::finiteState() const {
+    for (int v = 0; v < nt; ++v)
+        if (!std::isfinite(theta[v]) || !std::isfinite(dstar[v]) || !std::isfinite(ue[v])) return false;
+    return true;
 }
 
 double ViscousSolver::Impl::merit() {
@@ -1148,6 +1157,13 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         m.ist = std::clamp(m.ist, 1, n - 3);
     };
     clear();
+    // The layer from nothing (the starting march), then the Newton iteration.
+    auto fromScratch = [&](ViscousResult& r) {
+        clear();
+        m.buildInfluence();
+        m.coldStart();
+        return m.newton(o, r, o.maxIterations);
+    };
     // Dead-air thickness behind a blunt edge.
     auto deadAir = [&] {
         if (m.panels.sharpTrailingEdge()) return;
@@ -1224,19 +1240,14 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     if (!ok && useWarm && m.halving == 0) {
         // A warm start that leads nowhere gets one more try from scratch
         // (inside a halving the outermost call decides what comes next).
-        clear();
-        m.buildInfluence();
-        m.coldStart();
         const int before = res.iterations;
-        ok = m.newton(o, res, o.maxIterations);
+        ok = fromScratch(res);
         res.iterations += before;
     }
-    bool finite = true;
-    for (int v = 0; v < nt; ++v)
-        finite = finite && std::isfinite(m.theta[v]) && std::isfinite(m.dstar[v]) && std::isfinite(m.ue[v]);
-    if (!finite) return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
+    if (!m.finiteState())
+        return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
     m.fillResult(res, alphaDeg);
-    res.converged = ok && std::isfinite(res.cl) && std::isfinite(res.cd) && res.cd > 0;
+    res.converged = ok && Usable(res);
     const double edge = res.state.edgeSeparation;
     if (res.converged && useWarm && m.halving == 0 && !m.continuing && edge > kEdgeSeparationCheck &&
         edge > warm->edgeSeparation + kEdgeSeparationGrowth) {
@@ -1248,17 +1259,11 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         // more from scratch, and the less separated of the two converged
         // solutions is kept.
         ViscousResult fresh;
-        clear();
-        m.buildInfluence();
-        m.coldStart();
-        const bool freshOk = m.newton(o, fresh, o.maxIterations);
+        const bool freshOk = fromScratch(fresh);
         fresh.iterations += res.iterations;
-        bool freshFinite = freshOk;
-        for (int v = 0; v < nt && freshFinite; ++v)
-            freshFinite = std::isfinite(m.theta[v]) && std::isfinite(m.dstar[v]) && std::isfinite(m.ue[v]);
-        if (freshFinite) {
+        if (freshOk && m.finiteState()) {
             m.fillResult(fresh, alphaDeg);
-            fresh.converged = std::isfinite(fresh.cl) && std::isfinite(fresh.cd) && fresh.cd > 0;
+            fresh.converged = Usable(fresh);
             if (fresh.converged && fresh.state.edgeSeparation < edge) return fresh;
         }
         res.iterations = fresh.iterations;
