@@ -92,7 +92,8 @@ TEST(ViscousPanel, AngleSetUpComesBackUnchanged) {
     Naca(12, x0012, y0012, 60);
     auto same = [](const PanelSystem& a, const PanelSystem& b) {
         return a.wakeNodes() == b.wakeNodes() && a.x() == b.x() && a.y() == b.y() && a.s() == b.s() &&
-               a.inviscid() == b.inviscid() && a.sourceInfluence() == b.sourceInfluence();
+               a.inviscid() == b.inviscid() && a.inviscidSlope() == b.inviscidSlope() &&
+               a.sourceInfluence() == b.sourceInfluence();
     };
     const double deg = std::numbers::pi / 180.0;
     PanelSystem kept;
@@ -264,6 +265,42 @@ TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
     }
     for (int k = 1; k <= 6; ++k)
         expectMirrored(sweep[size_t(6 + k)], sweep[size_t(6 - k)]);
+}
+
+// Past its maximum lift the lift curve of NACA 0012 at Re 2e5 folds back:
+// the attached solutions end just below 14.5 degrees and stalled ones take
+// over. A warm sweep upwards must go round the fold to the stalled solutions
+// at 15 and 16 degrees; coming down from 16 degrees on the stalled side must
+// land on the same solution at 15; and the sweep downwards must give the
+// mirrored answers.
+TEST(ViscousCoupled, SweepGoesRoundTheFoldOfTheLiftCurve) {
+    ViscousSolver solver = NacaSolver(12);
+    ViscousOptions o;
+    o.reynolds = 2e5;
+    auto sweep = [&](double sign) {
+        std::vector<ViscousResult> out;
+        ViscousState warm;
+        for (double alpha = 13; alpha <= 16; ++alpha) {
+            const auto r = solver.solve(sign * alpha, o, warm.valid() ? &warm : nullptr);
+            if (!r.ok() || !r->converged) break;
+            warm = r->state;
+            out.push_back(*r);
+        }
+        return out;
+    };
+    const auto up = sweep(1), down = sweep(-1);
+    ASSERT_EQ(up.size(), 4u);
+    ASSERT_EQ(down.size(), 4u);
+    EXPECT_LT(up[2].cl, up[1].cl - 0.1); // stalled at 15 degrees, attached at 14
+    for (size_t k = 0; k < up.size(); ++k) {
+        EXPECT_NEAR(up[k].cl, -down[k].cl, 1e-4) << up[k].alpha;
+        EXPECT_NEAR(up[k].cd / down[k].cd, 1.0, 0.005) << up[k].alpha;
+    }
+    const auto back = solver.solve(15, o, &up[3].state);
+    ASSERT_TRUE(back.ok());
+    ASSERT_TRUE(back->converged);
+    EXPECT_NEAR(back->cl, up[2].cl, 1e-4);
+    EXPECT_NEAR(back->cd, up[2].cd, 1e-5);
 }
 
 // Along a sweep through stall with few iterations allowed, a point reported

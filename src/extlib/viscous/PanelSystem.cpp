@@ -387,6 +387,7 @@ void PanelSystem::setAlpha(double alphaRad) {
         m_y.insert(m_y.end(), k.y.begin(), k.y.end());
         m_s.insert(m_s.end(), k.s.begin(), k.s.end());
         m_inv = k.inv;
+        m_invSlope = k.invSlope;
         m_gm = k.gm;
         return;
     }
@@ -405,6 +406,7 @@ void PanelSystem::setAlpha(double alphaRad) {
     slot->y.assign(m_y.begin() + n, m_y.end());
     slot->s.assign(m_s.begin() + n, m_s.end());
     slot->inv = m_inv;
+    slot->invSlope = m_invSlope;
     slot->gm = m_gm;
 }
 
@@ -413,8 +415,11 @@ void PanelSystem::computeAlpha(double alphaRad) {
     m_alpha = alphaRad;
     const double ca = std::cos(alphaRad), sa = std::sin(alphaRad);
     m_inv.resize(n);
-    for (int i = 0; i < n; ++i)
+    m_invSlope.resize(n);
+    for (int i = 0; i < n; ++i) {
         m_inv(i) = ca * m_gamma0(i) + sa * m_gamma90(i);
+        m_invSlope(i) = ca * m_gamma90(i) - sa * m_gamma0(i);
+    }
     traceWake();
     const int nw = m_nw, nt = n + nw;
     // Source strengths from the signed mass defect: constant on body panels;
@@ -481,6 +486,7 @@ void PanelSystem::computeAlpha(double alphaRad) {
     m_gm.topLeftCorner(n, n) = m_gmBody;
     m_gm.topRightCorner(n, nw) = dgds.topRows(n).rightCols(nsrc - (n - 1)) * smWake;
     m_inv.conservativeResize(nt);
+    m_invSlope.conservativeResize(nt);
     // Wake speeds: tangential component of the velocity of body vortices,
     // body sources, wake sources and the free stream.
     Eigen::MatrixXd cv(2, n);
@@ -506,6 +512,7 @@ void PanelSystem::computeAlpha(double alphaRad) {
         const Eigen::RowVectorXd tg = tx * cv.row(0) + ty * cv.row(1);
         const Eigen::RowVectorXd ts = tx * csrc.row(0) + ty * csrc.row(1);
         m_inv(w) = tx * ca + ty * sa + tg.dot(m_inv.head(n));
+        m_invSlope(w) = ty * ca - tx * sa + tg.dot(m_invSlope.head(n));
         const Eigen::RowVectorXd rowSrc = tg * dgds.topRows(n) + ts;
         m_gm.row(w) = rowSrc * smSparse;
     }
@@ -519,22 +526,26 @@ void PanelSystem::computeAlpha(double alphaRad) {
     // length from the two nodes ahead of it on each side, and the two sides
     // take the mean (one speed on both sides, as the Kutta condition says).
     if (m_sharp) {
-        auto extrapolate = [&](int target, int near, int far, double& inv, Eigen::RowVectorXd& row) {
+        auto extrapolate = [&](int target, int near, int far, double& inv, double& slope, Eigen::RowVectorXd& row) {
             const double f = (m_s[target] - m_s[near]) / (m_s[far] - m_s[near]);
             inv = m_inv(near) + f * (m_inv(far) - m_inv(near));
+            slope = m_invSlope(near) + f * (m_invSlope(far) - m_invSlope(near));
             row = m_gm.row(near) + f * (m_gm.row(far) - m_gm.row(near));
         };
-        double iu, il;
+        double iu, il, su, sl;
         Eigen::RowVectorXd ru, rl;
-        extrapolate(0, 1, 2, iu, ru);
-        extrapolate(n - 1, n - 2, n - 3, il, rl);
+        extrapolate(0, 1, 2, iu, su, ru);
+        extrapolate(n - 1, n - 2, n - 3, il, sl, rl);
         m_inv(0) = 0.5 * (iu - il);
+        m_invSlope(0) = 0.5 * (su - sl);
         m_gm.row(0) = 0.5 * (ru - rl);
         m_inv(n - 1) = -m_inv(0);
+        m_invSlope(n - 1) = -m_invSlope(0);
         m_gm.row(n - 1) = -m_gm.row(0);
     }
     // The first wake node sits on the trailing edge: it takes the mean of the two edge speeds.
     m_inv(n) = 0.5 * (m_inv(0) - m_inv(n - 1));
+    m_invSlope(n) = 0.5 * (m_invSlope(0) - m_invSlope(n - 1));
     m_gm.row(n) = 0.5 * (m_gm.row(0) - m_gm.row(n - 1));
 }
 

@@ -57,6 +57,8 @@ public:
     // Inviscid gamma at the body nodes and tangential speed at the wake nodes
     // (the first wake node takes the mean trailing-edge speed).
     const Eigen::VectorXd& inviscid() const { return m_inv; }
+    // d(inviscid)/d(alpha), per radian, with the wake held where it is.
+    const Eigen::VectorXd& inviscidSlope() const { return m_invSlope; }
     // d(gamma or wake speed)/d(signed mass defect): the body's mass defect
     // counts negative on nodes whose boundary layer runs towards node 0.
     const Eigen::MatrixXd& sourceInfluence() const { return m_gm; }
@@ -76,7 +78,7 @@ private:
         double alpha = 0;
         int nw = 0;
         std::vector<double> x, y, s; // wake nodes
-        Eigen::VectorXd inv;
+        Eigen::VectorXd inv, invSlope;
         Eigen::MatrixXd gm;
         long used = 0; // when it was last asked for (for replacing the oldest)
     };
@@ -96,7 +98,7 @@ private:
     Eigen::MatrixXd m_bodySourcePsi; // psi rows (n + 1) x body panels (n - 1)
     Eigen::MatrixXd m_dgdsBody;      // d(gamma, psi0)/d(body panel source), the same at every angle
     Eigen::MatrixXd m_gmBody;        // body rows and columns of the source influence, the same at every angle
-    Eigen::VectorXd m_gamma0, m_gamma90, m_inv;
+    Eigen::VectorXd m_gamma0, m_gamma90, m_inv, m_invSlope;
     Eigen::MatrixXd m_gm;
 };
 

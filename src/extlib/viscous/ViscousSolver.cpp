@@ -41,6 +41,17 @@ constexpr double kEdgeSeparationCheck = 8;
 constexpr double kEdgeSeparationGrowth = 2;
 // The last stretch of a surface whose fall of speed that measure counts, in chords.
 constexpr double kEdgeStretch = 0.02;
+// Following the lift curve past a fold (see followPath): lengths along the
+// curve count a degree and kLiftScale of lift alike; the first, least and
+// largest step along it; the most steps; and how far the angle may leave
+// the panel set-up's before the wake is traced again (degrees).
+constexpr double kLiftScale = 0.1;
+constexpr double kPathFirstStep = 0.5;
+constexpr double kPathLeastStep = 0.06;
+constexpr double kPathLargestStep = 1.5;
+constexpr int kPathSteps = 40;
+constexpr double kPathSetUp = 1.0;
+constexpr double kDeg = 180 / std::numbers::pi;
 
 // The equations of one station: values, derivatives with respect to up to
 // twelve local variables, and which node each block of four belongs to.
@@ -90,6 +101,17 @@ struct ViscousSolver::Impl {
     double sst = 0;
     Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> dm; // ue = ueInv + dm * mass
     Eigen::VectorXd ueInv;
+    // Along a path past a fold of the lift curve the angle is an unknown:
+    // the panel set-up stays at alphaSet (radians) and the inviscid speeds
+    // follow the present angle alphaSet + alphaShift to first order, with
+    // ueInvA their slope. The path holds the point on the line through a
+    // predicted point (alphaP degrees, clP) across the curve's tangent (ta, tc).
+    double alphaSet = 0, alphaShift = 0;
+    Eigen::VectorXd ueInvA;
+    struct Path {
+        bool on = false;
+        double ta = 1, tc = 0, alphaP = 0, clP = 0;
+    } path;
     LayerParams prm;
     bool continuing = false; // inside the angle continuation of solve()
     int halving = 0;         // depth of the step halving of a warm start in solve()
@@ -121,14 +143,23 @@ struct ViscousSolver::Impl {
     void fillResult(ViscousResult& res, double alpha) const;
     bool moveStagnation();
     bool finiteState() const;
-    void applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due, double w);
+    void applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due, double w,
+                   double dAlpha);
     double merit();
-    bool solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0);
+    bool solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0, Eigen::VectorXd* dxA = nullptr);
+    double lift(Eigen::VectorXd* grad = nullptr, double* dAlpha = nullptr) const;
+    double pathResidual(double cl) const {
+        return path.ta * ((alphaSet + alphaShift) * kDeg - path.alphaP) + path.tc * (cl - path.clP) / kLiftScale;
+    }
+    void setUpAngle(double alphaDeg);
+    void loadState(const ViscousState& warm);
+    ViscousState captureState(double alphaDeg) const;
+    bool followPath(double targetDeg, const ViscousOptions& o, const ViscousState& from, ViscousResult& res);
     // Work space of solveStep, kept between iterations.
     using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
     RowMatrix elimQ;
     Eigen::MatrixXd massSystem;
-    Eigen::VectorXd elimP, massRhs, rowsOfM;
+    Eigen::VectorXd elimP, elimPA, massRhs, rowsOfM, dxA;
     Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
     Eigen::MatrixXf massSystemF;
     Eigen::PartialPivLU<Eigen::MatrixXf> massLuF;
@@ -155,6 +186,7 @@ Status ViscousSolver::setOutline(const std::vector<double>& x, const std::vector
 void ViscousSolver::Impl::buildInfluence() {
     const Eigen::MatrixXd& gm = panels.sourceInfluence();
     const Eigen::VectorXd& inv = panels.inviscid();
+    const Eigen::VectorXd& slope = panels.inviscidSlope();
     std::vector<double> rs(size_t(nt), 1.0), cs(size_t(nt), 1.0);
     for (int v = 0; v < n; ++v) {
         rs[v] = v <= ist ? 1.0 : -1.0;
@@ -162,14 +194,17 @@ void ViscousSolver::Impl::buildInfluence() {
     }
     dm.resize(nt, nt);
     ueInv.resize(nt);
+    ueInvA.resize(nt);
     for (int i = 0; i < nt; ++i) {
-        ueInv(i) = rs[i] * inv(i);
+        ueInvA(i) = rs[i] * slope(i);
+        ueInv(i) = rs[i] * inv(i) + alphaShift * ueInvA(i);
         for (int j = 0; j < nt; ++j)
             dm(i, j) = rs[i] * gm(i, j) * cs[j];
     }
     // The first wake node takes the mean edge speed of the two trailing-edge nodes.
     if (ist >= 0 && ist < n - 1) {
         ueInv(n) = 0.5 * (ueInv(0) + ueInv(n - 1));
+        ueInvA(n) = 0.5 * (ueInvA(0) + ueInvA(n - 1));
         dm.row(n) = 0.5 * (dm.row(0) + dm.row(n - 1));
     }
 }
@@ -679,7 +714,7 @@ bool ViscousSolver::Impl::moveStagnation() {
 // leaving its unknowns as x_v = p_v + Q_v m in terms of all mass defects;
 // the mass defects then follow from one dense system of the size of the
 // station count, (I - Q_m) m = p_m, instead of three times that.
-bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
+bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0, Eigen::VectorXd* dxA) {
     const std::vector<double>& s = panels.s();
     {
         Eigen::Map<const Eigen::VectorXd> mv(mass.data(), nt);
@@ -700,10 +735,11 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
         order.push_back(v);
     elimQ.resize(3 * nt, nt);
     elimP.resize(3 * nt);
+    elimPA.resize(3 * nt);
     for (int v : order) {
         const RowGroup g = rows(v);
         Eigen::Matrix3d a = Eigen::Matrix3d::Zero();
-        Eigen::Vector3d f;
+        Eigen::Vector3d f, fa = Eigen::Vector3d::Zero();
         double bl[3][3][3] = {}; // local blocks of the other nodes of the group
         int others[3] = {-1, -1, -1}, no = 0;
         for (int p = 0; p < g.count; ++p)
@@ -757,6 +793,7 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
                 const auto [q, c] = cs[k];
                 if (c == 0.0) continue;
                 f(e) += c * du0(q);
+                if (dxA) fa(e) += c * ueInvA(q);
                 int col = 0;
                 while (col < ns && speeds[col] != q)
                     ++col;
@@ -768,21 +805,24 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
             a.row(0) << 1, 0, 0;
             coef.row(0).setZero();
             f(0) = sa[v];
+            fa(0) = 0;
         }
         // The station's own mass defect stays with its block.
         for (int k = 0; k < ns; ++k)
             a.col(2) += coef.col(k) * dm(speeds[k], v);
-        Eigen::Vector3d rp = -f;
+        Eigen::Vector3d rp = -f, rpa = -fa;
         Eigen::Matrix3d b[3];
         for (int o = 0; o < no; ++o) {
             for (int e = 0; e < 3; ++e)
                 for (int k = 0; k < 3; ++k)
                     b[o](e, k) = bl[o][e][k];
             rp.noalias() -= b[o] * elimP.segment<3>(3 * others[o]);
+            if (dxA) rpa.noalias() -= b[o] * elimPA.segment<3>(3 * others[o]);
         }
         const Eigen::PartialPivLU<Eigen::Matrix3d> lu(a);
         if (!(std::abs(lu.determinant()) > 0)) return false;
         elimP.segment<3>(3 * v) = lu.solve(rp);
+        if (dxA) elimPA.segment<3>(3 * v) = lu.solve(rpa);
         const Eigen::Matrix3d ainv = lu.inverse();
         // x_v = p_v + Q_v m with Q_v = -a^-1 (C D + sum of B_o Q_o), C the
         // rows' coefficients of the edge speeds, D their rows of the
@@ -873,29 +913,41 @@ bool ViscousSolver::Impl::solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0) {
     // ill-conditioned system) the factorisation is done again in double.
     massSystemF = massSystem.cast<float>();
     massLuF.compute(massSystemF);
-    Eigen::VectorXd m = massLuF.solve(massRhs.cast<float>()).cast<double>();
-    const double target = 1e-12 * (massRhs.lpNorm<Eigen::Infinity>() + 1e-300);
-    bool refined = false;
-    for (int k = 0; m.allFinite(); ++k) {
-        massResidual.noalias() = massRhs - massSystem * m;
-        refined = massResidual.lpNorm<Eigen::Infinity>() <= target;
-        if (refined || k == kRefinements) break;
-        m += massLuF.solve(massResidual.cast<float>()).cast<double>();
-    }
-    if (!refined) {
-        massLu.compute(massSystem);
-        m = massLu.solve(massRhs);
-    }
-    if (!m.allFinite()) return false;
+    bool doubleLu = false;
+    auto solveMass = [&](const Eigen::VectorXd& rhs) -> Eigen::VectorXd {
+        if (!doubleLu) {
+            Eigen::VectorXd m = massLuF.solve(rhs.cast<float>()).cast<double>();
+            const double target = 1e-12 * (rhs.lpNorm<Eigen::Infinity>() + 1e-300);
+            for (int k = 0; m.allFinite(); ++k) {
+                massResidual.noalias() = rhs - massSystem * m;
+                if (massResidual.lpNorm<Eigen::Infinity>() <= target) return m;
+                if (k == kRefinements) break;
+                m += massLuF.solve(massResidual.cast<float>()).cast<double>();
+            }
+            massLu.compute(massSystem);
+            doubleLu = true;
+        }
+        return massLu.solve(rhs);
+    };
     // Every station's unknowns from the mass defects, in one product.
-    rowsOfM.noalias() = elimQ * m;
-    dx.resize(3 * nt);
-    for (int v = 0; v < nt; ++v) {
-        dx(v) = elimP(3 * v) + rowsOfM(3 * v);
-        dx(nt + v) = elimP(3 * v + 1) + rowsOfM(3 * v + 1);
-        dx(2 * nt + v) = m(v);
-    }
-    return dx.allFinite();
+    auto unknowns = [&](const Eigen::VectorXd& p, const Eigen::VectorXd& rhs, Eigen::VectorXd& out) {
+        const Eigen::VectorXd m = solveMass(rhs);
+        if (!m.allFinite()) return false;
+        rowsOfM.noalias() = elimQ * m;
+        out.resize(3 * nt);
+        for (int v = 0; v < nt; ++v) {
+            out(v) = p(3 * v) + rowsOfM(3 * v);
+            out(nt + v) = p(3 * v + 1) + rowsOfM(3 * v + 1);
+            out(2 * nt + v) = m(v);
+        }
+        return out.allFinite();
+    };
+    if (!unknowns(elimP, massRhs, dx)) return false;
+    if (!dxA) return true;
+    // The response to the angle (along a path past a fold).
+    for (int v = 0; v < nt; ++v)
+        massRhs(v) = elimPA(3 * v + 2);
+    return unknowns(elimPA, massRhs, *dxA);
 }
 
 // Newton iteration. Past softLimit steps it goes on only while it is
@@ -909,13 +961,30 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
         moveStagnation();
         updateXi();
         updateTransition(iter <= 2 ? 1000 : 2, iter <= 2);
-        if (!solveStep(dx, du0)) return false;
+        if (!solveStep(dx, du0, path.on ? &dxA : nullptr)) return false;
 
         // Relative size of the step, and the limits on it.
         double rms = 0;
-        const Eigen::VectorXd dmass = dx.segment(2 * nt, nt);
-        const Eigen::VectorXd due = dm * dmass + du0;
-        double w = 1.0;
+        Eigen::VectorXd dmass = dx.segment(2 * nt, nt);
+        Eigen::VectorXd due = dm * dmass + du0;
+        double w = 1.0, dal = 0;
+        if (path.on) {
+            // The angle's change keeps the point on the path's line: the
+            // step is the one at a fixed angle plus dal times the response
+            // to the angle.
+            const Eigen::VectorXd dmassA = dxA.segment(2 * nt, nt);
+            const Eigen::VectorXd dueA = dm * dmassA + ueInvA;
+            Eigen::VectorXd grad;
+            double clA = 0;
+            const double cl = lift(&grad, &clA);
+            const double slope = path.ta * kDeg + path.tc / kLiftScale * (grad.dot(dueA.head(n)) + clA);
+            dal = -(pathResidual(cl) + path.tc / kLiftScale * grad.dot(due.head(n))) / slope;
+            if (!std::isfinite(dal)) return false;
+            dx += dal * dxA;
+            dmass += dal * dmassA;
+            due += dal * dueA;
+            if (std::abs(dal) * kDeg > 1) w = 1 / (std::abs(dal) * kDeg);
+        }
         for (int v = 0; v < nt; ++v) {
             const double dth = dx(nt + v), dsa = dx(v);
             const double uen = ub[v] + due(v);
@@ -935,18 +1004,22 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
         // mismatch): the limits above keep the step physical, this keeps it useful.
         const double merit0 = merit();
         const std::vector<double> th0 = theta, sa0 = sa, m0v = mass, ue0 = ue;
+        const Eigen::VectorXd ueInv0 = ueInv;
+        const double shift0 = alphaShift;
         for (int trial = 0; trial < 6; ++trial) {
             theta = th0;
             sa = sa0;
             mass = m0v;
             ue = ue0;
-            applyStep(dx, dmass, due, w);
+            ueInv = ueInv0;
+            alphaShift = shift0;
+            applyStep(dx, dmass, due, w, dal);
             if (rms < 10 * o.tolerance || trial == 5) break;
             const double m1 = merit();
             if (m1 < merit0) break;
             w *= 0.4;
         }
-        if (rms < o.tolerance && w == 1.0) {
+        if (rms < o.tolerance && w == 1.0 && std::abs(dal) * kDeg < 1e-4) {
             if (releases >= 2 || !releaseHeldTransition()) return true;
             ++releases;
         }
@@ -956,7 +1029,11 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
 }
 
 void ViscousSolver::Impl::applyStep(const Eigen::VectorXd& dx, const Eigen::VectorXd& dmass, const Eigen::VectorXd& due,
-                                    double w) {
+                                    double w, double dAlpha) {
+    if (dAlpha != 0) {
+        alphaShift += w * dAlpha;
+        ueInv += (w * dAlpha) * ueInvA;
+    }
     for (int v = 0; v < nt; ++v) {
         sa[v] += w * dx(v);
         theta[v] += w * dx(nt + v);
@@ -998,7 +1075,34 @@ double ViscousSolver::Impl::merit() {
     const Eigen::VectorXd gap = ueInv + dm * mv;
     for (int v = 0; v < nt; ++v)
         sum += (gap(v) - ue[v]) * (gap(v) - ue[v]);
+    if (path.on) sum += std::pow(pathResidual(lift()), 2);
     return std::isfinite(sum) ? sum : 1e300;
+}
+
+// Lift of the pressures of the present edge speeds (the trailing-edge panel
+// included, Cp linear on each panel), with its derivatives with respect to
+// the body's edge speeds and to the angle (per radian).
+double ViscousSolver::Impl::lift(Eigen::VectorXd* grad, double* dAlpha) const {
+    const std::vector<double>& x = panels.x();
+    const std::vector<double>& y = panels.y();
+    const double a = alphaSet + alphaShift;
+    const double ca = std::cos(a), sna = std::sin(a);
+    double cl = 0, da = 0;
+    if (grad) grad->setZero(n);
+    for (int j = 0; j < n; ++j) {
+        const int k = (j + 1) % n;
+        const double dx = x[k] - x[j], dy = y[k] - y[j];
+        const double l = dx * ca + dy * sna;
+        const double c = 1 - 0.5 * (ue[j] * ue[j] + ue[k] * ue[k]);
+        cl += c * l;
+        da += c * (dy * ca - dx * sna);
+        if (grad) {
+            (*grad)(j) -= ue[j] * l;
+            (*grad)(k) -= ue[k] * l;
+        }
+    }
+    if (dAlpha) *dAlpha = da;
+    return cl;
 }
 
 void ViscousSolver::Impl::fillResult(ViscousResult& res, double alphaDeg) const {
@@ -1106,16 +1210,141 @@ void ViscousSolver::Impl::fillResult(ViscousResult& res, double alphaDeg) const 
         }
     }
     res.alpha = alphaDeg;
-    res.state.alpha = alphaDeg;
-    res.state.nodes = n;
-    res.state.stagnation = ist;
-    res.state.theta = theta;
-    res.state.dstar = dstar;
-    res.state.sa = sa;
-    res.state.mass = mass;
-    res.state.ue = ue;
-    res.state.turbulent = turb;
+    res.state = captureState(alphaDeg);
     res.state.edgeSeparation = EdgeSeparation(res);
+}
+
+ViscousState ViscousSolver::Impl::captureState(double alphaDeg) const {
+    ViscousState st;
+    st.alpha = alphaDeg;
+    st.nodes = n;
+    st.stagnation = ist;
+    st.theta = theta;
+    st.dstar = dstar;
+    st.sa = sa;
+    st.mass = mass;
+    st.ue = ue;
+    st.turbulent = turb;
+    return st;
+}
+
+// The inviscid solution at the angle, and the dead-air thickness behind a blunt edge.
+void ViscousSolver::Impl::setUpAngle(double alphaDeg) {
+    alphaSet = alphaDeg / kDeg;
+    alphaShift = 0;
+    panels.setAlpha(alphaSet);
+    n = panels.nodes();
+    nw = panels.wakeNodes();
+    nt = n + nw;
+    for (auto* v : {&hw, &ub, &dxids})
+        v->assign(size_t(nt), 0.0);
+    if (panels.sharpTrailingEdge()) return;
+    const double h = panels.trailingEdgeGap();
+    const double hp = std::clamp(panels.trailingEdgeOpening(), -3 / kDeadAirLength, 3 / kDeadAirLength);
+    for (int k = 0; k < nw; ++k) {
+        const double z = panels.s()[n + k] / (kDeadAirLength * h);
+        hw[n + k] = z < 1 ? h * (1 + (2 + kDeadAirLength * hp) * z) * (1 - z) * (1 - z) : 0.0;
+    }
+}
+
+// A layer from another angle as the start at the present one.
+void ViscousSolver::Impl::loadState(const ViscousState& warm) {
+    ist = std::clamp(warm.stagnation, 1, n - 3);
+    buildInfluence();
+    theta = warm.theta;
+    sa = warm.sa;
+    mass = warm.mass;
+    dstar = warm.dstar;
+    turb = warm.turbulent;
+    xi.assign(size_t(nt), 0.0);
+    // First edge speeds: those the neighbour's layer induces at this angle,
+    // so that the stagnation point and the pressure gradients start where
+    // the new angle puts them. The layer keeps its thicknesses (not its mass
+    // defects: near the stagnation point the speed changes by a large factor
+    // from one angle to the next, and a kept mass defect would there give a
+    // displacement thickness far below the momentum thickness). The first
+    // Newton step closes the remaining gap between these speeds and the
+    // mass defects.
+    {
+        Eigen::Map<const Eigen::VectorXd> mv(mass.data(), nt);
+        const Eigen::VectorXd u = ueInv + dm * mv;
+        ue.assign(u.data(), u.data() + nt);
+    }
+    moveStagnation();
+    updateXi();
+    for (int v = 0; v < nt; ++v) {
+        dstar[v] = warm.dstar[v];
+        mass[v] = ub[v] * dstar[v];
+    }
+}
+
+// Past the angle of maximum lift the lift curve can fold back: the attached
+// solutions end at an angle beyond which no solution lies near them, and the
+// stalled ones that take over begin at a smaller angle. A warm start across
+// the fold, or a start from scratch, then finds nothing. This follows the
+// curve from a converged neighbour as a path through the angle-lift plane,
+// the angle an unknown of each point, round the folds until the path crosses
+// the wanted angle, and solves there from the nearest point of the path.
+bool ViscousSolver::Impl::followPath(double targetDeg, const ViscousOptions& o, const ViscousState& from,
+                                     ViscousResult& res) {
+    setUpAngle(from.alpha);
+    loadState(from);
+    int spent = 0;
+    // The tangent at the start, from the response of the lift to the angle.
+    Eigen::VectorXd dx, du0;
+    if (!solveStep(dx, du0, &dxA)) return false;
+    Eigen::VectorXd grad;
+    double clA = 0;
+    double a0 = from.alpha, c0 = lift(&grad, &clA);
+    const Eigen::VectorXd dueA = dm * dxA.segment(2 * nt, nt) + ueInvA;
+    const double dir = targetDeg > from.alpha ? 1.0 : -1.0;
+    double ta = dir, tc = dir * (grad.dot(dueA.head(n)) + clA) / kDeg / kLiftScale;
+    double len = std::hypot(ta, tc);
+    if (!std::isfinite(len)) return false;
+    ta /= len;
+    tc /= len;
+    double ds = kPathFirstStep;
+    for (int step = 0; step < kPathSteps && ds >= kPathLeastStep; ++step) {
+        const ViscousState before = captureState(a0);
+        const double shiftBefore = alphaShift;
+        path = {true, ta, tc, a0 + ds * ta, c0 + ds * tc * kLiftScale};
+        ViscousResult r;
+        const bool ok = newton(o, r, 20) && finiteState();
+        path.on = false;
+        spent += r.iterations;
+        if (!ok) {
+            alphaShift = shiftBefore;
+            loadState(before);
+            ds *= 0.5;
+            continue;
+        }
+        const double a1 = (alphaSet + alphaShift) * kDeg, c1 = lift();
+        double ta1 = a1 - a0, tc1 = (c1 - c0) / kLiftScale;
+        len = std::hypot(ta1, tc1);
+        if (!(len > 1e-6) || std::abs(c1) > 4) return false;
+        if ((a0 - targetDeg) * (a1 - targetDeg) <= 0) {
+            // Crossed: the wanted angle from the nearer of the two points.
+            const ViscousState near = std::abs(a1 - targetDeg) <= std::abs(a0 - targetDeg) ? captureState(a1) : before;
+            setUpAngle(targetDeg);
+            loadState(near);
+            const bool done = newton(o, res, o.maxIterations) && finiteState();
+            res.iterations += spent;
+            return done;
+        }
+        ta = ta1 / len;
+        tc = tc1 / len;
+        a0 = a1;
+        c0 = c1;
+        if (r.iterations <= 6) ds = std::min(1.5 * ds, kPathLargestStep);
+        if (std::abs(alphaShift) * kDeg > kPathSetUp) {
+            // Trace the wake again at the present angle.
+            const ViscousState here = captureState(a1);
+            setUpAngle(a1);
+            loadState(here);
+        }
+    }
+    res.iterations = spent;
+    return false;
 }
 
 Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions& o, const ViscousState* warm) {
@@ -1135,13 +1364,8 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
     m.prm.ncrit = o.ncrit;
     m.tripX[0] = o.tripUpper;
     m.tripX[1] = o.tripLower;
-    m.panels.setAlpha(alphaDeg * std::numbers::pi / 180.0);
-    m.n = m.panels.nodes();
-    m.nw = m.panels.wakeNodes();
-    m.nt = m.n + m.nw;
+    m.setUpAngle(alphaDeg);
     const int n = m.n, nt = m.nt;
-    for (auto* v : {&m.hw, &m.ub, &m.dxids})
-        v->assign(size_t(nt), 0.0);
     // The layer from nothing, its stagnation point where the inviscid vorticity changes sign.
     const Eigen::VectorXd& g = m.panels.inviscid();
     auto clear = [&] {
@@ -1164,45 +1388,9 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         m.coldStart();
         return m.newton(o, r, o.maxIterations);
     };
-    // Dead-air thickness behind a blunt edge.
-    auto deadAir = [&] {
-        if (m.panels.sharpTrailingEdge()) return;
-        const double h = m.panels.trailingEdgeGap();
-        const double hp = std::clamp(m.panels.trailingEdgeOpening(), -3 / kDeadAirLength, 3 / kDeadAirLength);
-        for (int k = 0; k < m.nw; ++k) {
-            const double z = m.panels.s()[n + k] / (kDeadAirLength * h);
-            m.hw[n + k] = z < 1 ? h * (1 + (2 + kDeadAirLength * hp) * z) * (1 - z) * (1 - z) : 0.0;
-        }
-    };
-    deadAir();
     const bool useWarm = warm && warm->valid() && warm->nodes == n && int(warm->theta.size()) == nt;
     if (useWarm) {
-        m.ist = std::clamp(warm->stagnation, 1, n - 3);
-        m.buildInfluence();
-        m.theta = warm->theta;
-        m.sa = warm->sa;
-        m.mass = warm->mass;
-        m.dstar = warm->dstar;
-        m.turb = warm->turbulent;
-        // First edge speeds: those the neighbour's layer induces at this
-        // angle, so that the stagnation point and the pressure gradients
-        // start where the new angle puts them. The layer keeps its
-        // thicknesses (not its mass defects: near the stagnation point the
-        // speed changes by a large factor from one angle to the next, and a
-        // kept mass defect would there give a displacement thickness far
-        // below the momentum thickness). The first Newton step closes the
-        // remaining gap between these speeds and the mass defects.
-        {
-            Eigen::Map<const Eigen::VectorXd> mv(m.mass.data(), nt);
-            const Eigen::VectorXd u = m.ueInv + m.dm * mv;
-            m.ue.assign(u.data(), u.data() + nt);
-        }
-        m.moveStagnation();
-        m.updateXi();
-        for (int v = 0; v < nt; ++v) {
-            m.dstar[v] = warm->dstar[v];
-            m.mass[v] = m.ub[v] * m.dstar[v];
-        }
+        m.loadState(*warm);
     } else {
         m.buildInfluence();
         m.coldStart();
@@ -1233,9 +1421,7 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
             return out;
         }
         if (out.ok()) res.iterations = before + out->iterations;
-        m.panels.setAlpha(alphaDeg * std::numbers::pi / 180.0);
-        std::fill(m.hw.begin(), m.hw.end(), 0.0);
-        deadAir();
+        m.setUpAngle(alphaDeg);
     }
     if (!ok && useWarm && m.halving == 0) {
         // A warm start that leads nowhere gets one more try from scratch
@@ -1243,6 +1429,22 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         const int before = res.iterations;
         ok = fromScratch(res);
         res.iterations += before;
+    }
+    if (!ok && useWarm && m.halving == 0 && !m.continuing && m.finiteState()) {
+        // Neither found it: the lift curve may fold back between the
+        // neighbour and this angle. Follow it from the neighbour; if that
+        // fails too, the start from scratch's last state is what is reported.
+        const ViscousState kept = m.captureState(alphaDeg);
+        ViscousResult path;
+        if (m.followPath(alphaDeg, o, *warm, path)) {
+            path.iterations += res.iterations;
+            m.fillResult(path, alphaDeg);
+            path.converged = Usable(path);
+            if (path.converged) return path;
+        }
+        res.iterations += path.iterations;
+        m.setUpAngle(alphaDeg);
+        m.loadState(kept);
     }
     if (!m.finiteState())
         return Status::Error(ErrorKind::SolverFailed, "The coupled solution broke down at this angle.");
