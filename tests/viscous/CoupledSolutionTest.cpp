@@ -267,14 +267,10 @@ TEST(ViscousCoupled, SymmetricSectionGivesMirroredResults) {
         expectMirrored(sweep[size_t(6 + k)], sweep[size_t(6 - k)]);
 }
 
-// Past its maximum lift the lift curve of NACA 0012 at Re 2e5 folds back:
-// the attached solutions end just below 14.5 degrees and stalled ones take
-// over. A warm sweep upwards must go round the fold to the stalled solutions
-// at 15 and 16 degrees; coming down from 16 degrees on the stalled side must
-// land on the same solution at 15; and the sweep downwards must give the
-// mirrored answers.
-TEST(ViscousCoupled, SweepGoesRoundTheFoldOfTheLiftCurve) {
-    ViscousSolver solver = NacaSolver(12);
+// The warm sweeps of NACA 0012 at Re 2e5 from 13 to 16 degrees, up and down,
+// for the test below; the stalled lift at 16 degrees goes into `stalled`.
+void ExpectFoldRounded(int half, std::vector<double>& stalled) {
+    ViscousSolver solver = NacaSolver(12, half);
     ViscousOptions o;
     o.reynolds = 2e5;
     auto sweep = [&](double sign) {
@@ -291,16 +287,36 @@ TEST(ViscousCoupled, SweepGoesRoundTheFoldOfTheLiftCurve) {
     const auto up = sweep(1), down = sweep(-1);
     ASSERT_EQ(up.size(), 4u);
     ASSERT_EQ(down.size(), 4u);
-    EXPECT_LT(up[2].cl, up[1].cl - 0.1); // stalled at 15 degrees, attached at 14
+    EXPECT_LT(up[3].cl, up[0].cl - 0.2); // stalled at 16 degrees
     for (size_t k = 0; k < up.size(); ++k) {
         EXPECT_NEAR(up[k].cl, -down[k].cl, 1e-4) << up[k].alpha;
         EXPECT_NEAR(up[k].cd / down[k].cd, 1.0, 0.005) << up[k].alpha;
     }
+    // Down to 15 degrees on the stalled side and up again: the same stalled solution at 16.
     const auto back = solver.solve(15, o, &up[3].state);
-    ASSERT_TRUE(back.ok());
-    ASSERT_TRUE(back->converged);
-    EXPECT_NEAR(back->cl, up[2].cl, 1e-4);
-    EXPECT_NEAR(back->cd, up[2].cd, 1e-5);
+    ASSERT_TRUE(back.ok() && back->converged);
+    const auto again = solver.solve(16, o, &back->state);
+    ASSERT_TRUE(again.ok() && again->converged);
+    EXPECT_NEAR(again->cl, up[3].cl, 1e-4);
+    EXPECT_NEAR(again->cd, up[3].cd, 1e-5);
+    stalled.push_back(up[3].cl);
+}
+
+// Past its maximum lift the lift curve of NACA 0012 at Re 2e5 folds back:
+// the attached solutions end between 14 and 16 degrees (14.5 on 160 panels)
+// and stalled ones take over. A warm sweep upwards must go round the fold
+// to the stalled solution at 16 degrees; stepping down to 15 on the stalled
+// side and up again must come back to it; and the sweep downwards must give
+// the mirrored answers. On 120 panels (the window's default) and on 160; the
+// two give neighbouring stalled lifts.
+TEST(ViscousCoupled, SweepGoesRoundTheFoldOfTheLiftCurve) {
+    std::vector<double> stalled;
+    for (int half : {60, 80}) {
+        SCOPED_TRACE(half);
+        ExpectFoldRounded(half, stalled);
+    }
+    ASSERT_EQ(stalled.size(), 2u);
+    EXPECT_NEAR(stalled[0], stalled[1], 0.04);
 }
 
 // Along a sweep through stall with few iterations allowed, a point reported

@@ -47,7 +47,7 @@ constexpr double kEdgeStretch = 0.02;
 // the panel set-up's before the wake is traced again (degrees).
 constexpr double kLiftScale = 0.1;
 constexpr double kPathFirstStep = 0.5;
-constexpr double kPathLeastStep = 0.06;
+constexpr double kPathLeastStep = 0.02;
 constexpr double kPathLargestStep = 1.5;
 constexpr int kPathSteps = 40;
 constexpr double kPathSetUp = 1.0;
@@ -1019,8 +1019,10 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
             if (m1 < merit0) break;
             w *= 0.4;
         }
-        if (rms < o.tolerance && w == 1.0 && std::abs(dal) * kDeg < 1e-4) {
-            if (releases >= 2 || !releaseHeldTransition()) return true;
+        if (rms < o.tolerance && w == 1.0 && std::abs(dal) * kDeg < 1e-3) {
+            // A point of a path is only a step towards the wanted angle: a
+            // held transition may stay held there.
+            if (releases >= 2 || path.on || !releaseHeldTransition()) return true;
             ++releases;
         }
         if (iter >= softLimit && !(w == 1.0 && rms < 1e-2)) return false;
@@ -1309,7 +1311,7 @@ bool ViscousSolver::Impl::followPath(double targetDeg, const ViscousOptions& o, 
         const double shiftBefore = alphaShift;
         path = {true, ta, tc, a0 + ds * ta, c0 + ds * tc * kLiftScale};
         ViscousResult r;
-        const bool ok = newton(o, r, 20) && finiteState();
+        const bool ok = newton(o, r, 15) && finiteState();
         path.on = false;
         spent += r.iterations;
         if (!ok) {
