@@ -1432,19 +1432,20 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         ok = fromScratch(res);
         res.iterations += before;
     }
-    if (!ok && useWarm && m.halving == 0 && !m.continuing && m.finiteState()) {
+    if (!ok && useWarm && m.halving == 0 && !m.continuing) {
         // Neither found it: the lift curve may fold back between the
         // neighbour and this angle. Follow it from the neighbour; if that
         // fails too, the start from scratch's last state is what is reported.
         const ViscousState kept = m.captureState(alphaDeg);
         ViscousResult path;
-        if (m.followPath(alphaDeg, o, *warm, path)) {
-            path.iterations += res.iterations;
+        const bool found = m.followPath(alphaDeg, o, *warm, path);
+        res.iterations += path.iterations;
+        if (found) {
             m.fillResult(path, alphaDeg);
+            path.iterations = res.iterations;
             path.converged = Usable(path);
             if (path.converged) return path;
         }
-        res.iterations += path.iterations;
         m.setUpAngle(alphaDeg);
         m.loadState(kept);
     }
