@@ -159,7 +159,7 @@ struct ViscousSolver::Impl {
     using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
     RowMatrix elimQ;
     Eigen::MatrixXd massSystem;
-    Eigen::VectorXd elimP, elimPA, massRhs, rowsOfM, dxA;
+    Eigen::VectorXd elimP, elimPA, massRhs, rowsOfM, dxA, ueInvKept;
     Eigen::PartialPivLU<Eigen::MatrixXd> massLu;
     Eigen::MatrixXf massSystemF;
     Eigen::PartialPivLU<Eigen::MatrixXf> massLuF;
@@ -1004,15 +1004,18 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
         // mismatch): the limits above keep the step physical, this keeps it useful.
         const double merit0 = merit();
         const std::vector<double> th0 = theta, sa0 = sa, m0v = mass, ue0 = ue;
-        const Eigen::VectorXd ueInv0 = ueInv;
+        // Along a path the step also moves the angle and the inviscid speeds.
         const double shift0 = alphaShift;
+        if (path.on) ueInvKept = ueInv;
         for (int trial = 0; trial < 6; ++trial) {
             theta = th0;
             sa = sa0;
             mass = m0v;
             ue = ue0;
-            ueInv = ueInv0;
-            alphaShift = shift0;
+            if (path.on) {
+                ueInv = ueInvKept;
+                alphaShift = shift0;
+            }
             applyStep(dx, dmass, due, w, dal);
             if (rms < 10 * o.tolerance || trial == 5) break;
             const double m1 = merit();
