@@ -154,7 +154,8 @@ struct ViscousSolver::Impl {
     void setUpAngle(double alphaDeg);
     void loadState(const ViscousState& warm);
     ViscousState captureState(double alphaDeg) const;
-    bool followPath(double targetDeg, const ViscousOptions& o, const ViscousState& from, ViscousResult& res);
+    bool followPath(double targetDeg, const ViscousOptions& o, const ViscousState& from, bool secant,
+                    ViscousResult& res);
     // Work space of solveStep, kept between iterations.
     using RowMatrix = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
     RowMatrix elimQ;
@@ -1290,7 +1291,10 @@ void ViscousSolver::Impl::loadState(const ViscousState& warm) {
 // curve from a converged neighbour as a path through the angle-lift plane,
 // the angle an unknown of each point, round the folds until the path crosses
 // the wanted angle, and solves there from the nearest point of the path.
-bool ViscousSolver::Impl::followPath(double targetDeg, const ViscousOptions& o, const ViscousState& from,
+// With `secant` each point starts from the line through the last two (the
+// path takes longer steps); without, from the last one (it takes other turns,
+// and finds some stalled solutions the first way misses).
+bool ViscousSolver::Impl::followPath(double targetDeg, const ViscousOptions& o, const ViscousState& from, bool secant,
                                      ViscousResult& res) {
     setUpAngle(from.alpha);
     loadState(from);
@@ -1309,10 +1313,28 @@ bool ViscousSolver::Impl::followPath(double targetDeg, const ViscousOptions& o, 
     ta /= len;
     tc /= len;
     double ds = kPathFirstStep;
+    ViscousState prev; // the path point before the last one, and the distance between the two
+    double prevLen = 0;
     for (int step = 0; step < kPathSteps && ds >= kPathLeastStep; ++step) {
         const ViscousState before = captureState(a0);
         const double shiftBefore = alphaShift;
         path = {true, ta, tc, a0 + ds * ta, c0 + ds * tc * kLiftScale};
+        if (secant && prev.valid() && prev.stagnation == ist) {
+            // The first iterate along the secant through the last two points.
+            const double f = ds / prevLen;
+            ViscousState guess = before;
+            for (int v = 0; v < nt; ++v) {
+                guess.theta[v] =
+                    std::max(0.5 * before.theta[v], before.theta[v] + f * (before.theta[v] - prev.theta[v]));
+                guess.dstar[v] = std::max(std::max(0.5 * before.dstar[v], 1.05 * guess.theta[v]),
+                                          before.dstar[v] + f * (before.dstar[v] - prev.dstar[v]));
+                if (before.turbulent[v] != prev.turbulent[v]) continue;
+                const double sv = before.sa[v] + f * (before.sa[v] - prev.sa[v]);
+                guess.sa[v] = before.turbulent[v] || v >= n ? std::clamp(sv, 1e-7, 0.3) : std::max(sv, 0.0);
+            }
+            alphaShift = path.alphaP / kDeg - alphaSet;
+            loadState(guess);
+        }
         ViscousResult r;
         const bool ok = newton(o, r, 15) && finiteState();
         path.on = false;
@@ -1328,18 +1350,27 @@ bool ViscousSolver::Impl::followPath(double targetDeg, const ViscousOptions& o, 
         len = std::hypot(ta1, tc1);
         if (!(len > 1e-6) || std::abs(c1) > 4) return false;
         if ((a0 - targetDeg) * (a1 - targetDeg) <= 0) {
-            // Crossed: the wanted angle from the nearer of the two points.
-            const ViscousState near = std::abs(a1 - targetDeg) <= std::abs(a0 - targetDeg) ? captureState(a1) : before;
-            setUpAngle(targetDeg);
-            loadState(near);
-            const bool done = newton(o, res, o.maxIterations) && finiteState();
-            res.iterations += spent;
+            // Crossed: the wanted angle from the nearer of the two points,
+            // then from the other.
+            const ViscousState last = captureState(a1);
+            const bool lastNearer = std::abs(a1 - targetDeg) <= std::abs(a0 - targetDeg);
+            bool done = false;
+            for (const ViscousState* start : {lastNearer ? &last : &before, lastNearer ? &before : &last}) {
+                setUpAngle(targetDeg);
+                loadState(*start);
+                done = newton(o, res, o.maxIterations) && finiteState();
+                spent += res.iterations;
+                if (done) break;
+            }
+            res.iterations = spent;
             return done;
         }
         ta = ta1 / len;
         tc = tc1 / len;
         a0 = a1;
         c0 = c1;
+        prev = before;
+        prevLen = len;
         if (r.iterations <= 6) ds = std::min(1.5 * ds, kPathLargestStep);
         if (std::abs(alphaShift) * kDeg > kPathSetUp) {
             // Trace the wake again at the present angle.
@@ -1440,14 +1471,16 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         // neighbour and this angle. Follow it from the neighbour; if that
         // fails too, the start from scratch's last state is what is reported.
         const ViscousState kept = m.captureState(alphaDeg);
-        ViscousResult path;
-        const bool found = m.followPath(alphaDeg, o, *warm, path);
-        res.iterations += path.iterations;
-        if (found) {
-            m.fillResult(path, alphaDeg);
-            path.iterations = res.iterations;
-            path.converged = Usable(path);
-            if (path.converged) return path;
+        for (bool secant : {true, false}) {
+            ViscousResult path;
+            const bool found = m.followPath(alphaDeg, o, *warm, secant, path);
+            res.iterations += path.iterations;
+            if (found) {
+                m.fillResult(path, alphaDeg);
+                path.iterations = res.iterations;
+                path.converged = Usable(path);
+                if (path.converged) return path;
+            }
         }
         m.setUpAngle(alphaDeg);
         m.loadState(kept);
