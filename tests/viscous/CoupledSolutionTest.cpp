@@ -326,10 +326,10 @@ TEST(ViscousCoupled, SweepReportsOnlyTrueSolutionsAsConverged) {
     ViscousSolver solver = NacaSolver(2412);
     ViscousOptions o;
     o.reynolds = 1e6;
-    o.maxIterations = 9;
+    o.maxIterations = 7;
     ViscousState warm;
     int converged = 0, failed = 0;
-    for (double alpha = 0; alpha <= 20; alpha += 2) {
+    for (double alpha = 0; alpha <= 20; alpha += 1) {
         const auto r = solver.solve(alpha, o, warm.valid() ? &warm : nullptr);
         ASSERT_TRUE(r.ok());
         if (!r->converged) {

@@ -1510,7 +1510,28 @@ Result<ViscousResult> ViscousSolver::solve(double alphaDeg, const ViscousOptions
         res.iterations = fresh.iterations;
         return res;
     }
-    if (res.converged || m.continuing || m.halving > 0 || std::abs(alphaDeg) <= 3 || o.maxIterations < 8) return res;
+    if (res.converged || m.continuing || m.halving > 0 || o.maxIterations < 8) return res;
+    if (std::abs(alphaDeg) <= 3) {
+        // Near zero lift a start from scratch can fail where one a degree
+        // away converges (a laminar layer that separates just ahead of
+        // transition): start there and come back with a warm start.
+        m.continuing = true;
+        int spent = res.iterations;
+        Result<ViscousResult> out(res);
+        for (double d : {1.0, -1.0}) {
+            const auto near = solve(alphaDeg + d, o, nullptr);
+            if (near.ok()) spent += near->iterations;
+            if (!near.ok() || !near->converged) continue;
+            const ViscousState st = near->state;
+            out = solve(alphaDeg, o, &st);
+            if (out.ok()) spent += out->iterations;
+            if (out.ok() && out->converged) break;
+        }
+        m.continuing = false;
+        if (!out.ok() || !out->converged) out = res;
+        out.value().iterations = spent;
+        return out;
+    }
     // Far from zero lift a start from scratch may not find the solution:
     // march to the angle from 2 degrees in steps of 2 with warm starts.
     m.continuing = true;
