@@ -148,6 +148,7 @@ struct ViscousSolver::Impl {
     double merit();
     bool solveStep(Eigen::VectorXd& dx, Eigen::VectorXd& du0, Eigen::VectorXd* dxA = nullptr);
     double lift(Eigen::VectorXd* grad = nullptr, double* dAlpha = nullptr) const;
+    double liftAlong(const Eigen::VectorXd& dueA, Eigen::VectorXd& grad, double& rate) const;
     double pathResidual(double cl) const {
         return path.ta * ((alphaSet + alphaShift) * kDeg - path.alphaP) + path.tc * (cl - path.clP) / kLiftScale;
     }
@@ -976,9 +977,9 @@ bool ViscousSolver::Impl::newton(const ViscousOptions& o, ViscousResult& res, in
             const Eigen::VectorXd dmassA = dxA.segment(2 * nt, nt);
             const Eigen::VectorXd dueA = dm * dmassA + ueInvA;
             Eigen::VectorXd grad;
-            double clA = 0;
-            const double cl = lift(&grad, &clA);
-            const double slope = path.ta * kDeg + path.tc / kLiftScale * (grad.dot(dueA.head(n)) + clA);
+            double rate = 0;
+            const double cl = liftAlong(dueA, grad, rate);
+            const double slope = path.ta * kDeg + path.tc / kLiftScale * rate;
             dal = -(pathResidual(cl) + path.tc / kLiftScale * grad.dot(due.head(n))) / slope;
             if (!std::isfinite(dal)) return false;
             dx += dal * dxA;
@@ -1108,6 +1109,15 @@ double ViscousSolver::Impl::lift(Eigen::VectorXd* grad, double* dAlpha) const {
         }
     }
     if (dAlpha) *dAlpha = da;
+    return cl;
+}
+
+// The lift, its gradient in the body's edge speeds, and its rate of change
+// (per radian) along dueA, the edge speeds' response to the angle.
+double ViscousSolver::Impl::liftAlong(const Eigen::VectorXd& dueA, Eigen::VectorXd& grad, double& rate) const {
+    double clA = 0;
+    const double cl = lift(&grad, &clA);
+    rate = grad.dot(dueA.head(n)) + clA;
     return cl;
 }
 
@@ -1303,11 +1313,10 @@ bool ViscousSolver::Impl::followPath(double targetDeg, const ViscousOptions& o, 
     Eigen::VectorXd dx, du0;
     if (!solveStep(dx, du0, &dxA)) return false;
     Eigen::VectorXd grad;
-    double clA = 0;
-    double a0 = from.alpha, c0 = lift(&grad, &clA);
-    const Eigen::VectorXd dueA = dm * dxA.segment(2 * nt, nt) + ueInvA;
+    double rate = 0;
+    double a0 = from.alpha, c0 = liftAlong(dm * dxA.segment(2 * nt, nt) + ueInvA, grad, rate);
     const double dir = targetDeg > from.alpha ? 1.0 : -1.0;
-    double ta = dir, tc = dir * (grad.dot(dueA.head(n)) + clA) / kDeg / kLiftScale;
+    double ta = dir, tc = dir * rate / kDeg / kLiftScale;
     double len = std::hypot(ta, tc);
     if (!std::isfinite(len)) return false;
     ta /= len;
